@@ -1,0 +1,34 @@
+// Statements: a formatted or list-directed read or write over a unit, and its outcome.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include "fmt/format.h"
+#include "fmt/item.h"
+
+namespace fmt {
+
+// Units: the console, or a file channel by its number.
+constexpr int32_t con = -1;
+
+// Outcomes of a statement, and the outcomes a statement handles itself.
+enum outcome : int32_t { done = 0, error = 1, eof = 2 };
+enum handles : int32_t { none = 0, on_err = 1, on_end = 2, on_both = 3 };
+
+using items = std::initializer_list<item>;
+
+// An outcome that the statement does not handle ends the run with the
+// runtime failure report naming the statement and its unit.
+int32_t read(int32_t unit, const program& f, items list, int32_t h = none);
+int32_t write(int32_t unit, const program& f, items list);
+// A read from a text held in memory: one record of that length.
+int32_t read_internal(std::string_view rec, const program& f, items list, int32_t h = none);
+
+// List-directed console forms.
+void ld_read(items list);
+void ld_write(items list);
+
+// The message of the last failed statement that took its error branch.
+const char* last_message();
+
+}  // namespace fmt

@@ -1,0 +1,3 @@
+// The main sequence of a run.
+#pragma once
+int run();
