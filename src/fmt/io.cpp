@@ -1,0 +1,344 @@
+// Formatted statements: records flow one way, record -> fields -> items on
+// input and items -> fields -> record on output.
+#include "fmt/io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "fmt/channel.h"
+#include "fmt/control.h"
+#include "fmt/edit.h"
+#include "fmt/fail.h"
+
+namespace fmt {
+
+namespace {
+
+const char* message = "";
+const char* const e_numeric = "Illegal character in numeric input";
+const char* const e_eof = "Attempt to read past end of file";
+const char* const e_kind = "Data edit descriptor does not suit the item";
+const char* const e_long = "Output record too long";
+
+// Longest output record; far beyond any record the program writes.
+constexpr int32_t max_out = 1 << 20;
+
+// Widths a descriptor takes when it is written without one.
+void defaults(edit& e, const item& it) {
+  if (e.w >= 0) return;
+  switch (e.kind) {
+    case 'A':
+      e.w = it.len;
+      break;
+    case 'L':
+      e.w = 2;
+      break;
+    case 'I':
+      e.w = 12;
+      break;
+    case 'G':
+      e.w = it.kind == ik::txt ? it.len : it.kind == ik::i32 ? 12 : it.kind == ik::lgl ? 2 : 15;
+      e.d = 6;
+      break;
+    default:
+      e.w = 15;
+      e.d = 6;
+  }
+}
+
+// What a data edit does with an item of a given kind.
+enum class conv : uint8_t { integer, real, text, logical, bad };
+
+conv conversion(char kind, ik item) {
+  switch (kind) {
+    case 'A':
+      return item == ik::txt ? conv::text : conv::bad;
+    case 'L':
+      return item == ik::lgl ? conv::logical : conv::bad;
+    case 'G':
+      return item == ik::txt ? conv::text : item == ik::lgl ? conv::logical
+             : item == ik::i32 ? conv::integer : conv::real;
+    case 'I':
+      return item == ik::i32 || item == ik::r32 ? conv::integer : conv::bad;
+    default:
+      return item == ik::i32 || item == ik::r32 ? conv::real : conv::bad;
+  }
+}
+
+// A real read into an integer item keeps its whole part, when it has one.
+bool to_int(float f, int32_t& v) {
+  if (!(f > -2147483649.0f && f < 2147483648.0f)) return false;
+  v = int32_t(f);
+  return true;
+}
+
+struct in_stmt final : record_ops {
+  source* src;
+  record rec;
+  int32_t pos = 0;
+  rs last = rs::ok;
+
+  void literal(const char*, int32_t n) override { pos += n; }
+  void move(opc code, int32_t n) override {
+    switch (code) {
+      case opc::t:
+        pos = n - 1;
+        break;
+      case opc::tl:
+        pos = pos > n ? pos - n : 0;
+        break;
+      default:
+        pos = pos > INT32_MAX - n ? INT32_MAX : pos + n;
+    }
+  }
+  bool next_record() override {
+    last = src->next(rec);
+    pos = 0;
+    return last == rs::ok;
+  }
+
+  // The next field of width w; numeric fields end at a comma.
+  void field(int32_t w, bool numeric, const char*& s, int32_t& n) {
+    int32_t avail = pos < rec.len ? rec.len - pos : 0;
+    n = w < avail ? w : avail;
+    s = rec.s + (pos < rec.len ? pos : rec.len);
+    if (numeric && n > 0) {
+      const void* comma = std::memchr(s, ',', size_t(n));
+      if (comma) {
+        n = int32_t(static_cast<const char*>(comma) - s);
+        pos += n + 1;
+        return;
+      }
+    }
+    pos = pos > INT32_MAX - w ? INT32_MAX : pos + w;
+  }
+
+  // Convert one field into element j of an item.
+  const char* transfer(edit& e, const item& it, int32_t j) {
+    defaults(e, it);
+    const char* s;
+    int32_t n;
+    switch (conversion(e.kind, it.kind)) {
+      case conv::integer: {
+        field(e.w, true, s, n);
+        int32_t v = 0;
+        if (!in_int(e, s, n, v)) return e_numeric;
+        if (it.kind == ik::i32) {
+          static_cast<int32_t*>(it.p)[j] = v;
+        } else {
+          static_cast<float*>(it.p)[j] = float(v);
+        }
+        return nullptr;
+      }
+      case conv::real: {
+        field(e.w, true, s, n);
+        float f = 0.0f;
+        if (!in_real(e, s, n, f)) return e_numeric;
+        if (it.kind == ik::r32) {
+          static_cast<float*>(it.p)[j] = f;
+        } else {
+          int32_t v;
+          if (!to_int(f, v)) return e_numeric;
+          static_cast<int32_t*>(it.p)[j] = v;
+        }
+        return nullptr;
+      }
+      case conv::text:
+        field(e.w, false, s, n);
+        in_text(e.w, s, n, static_cast<char*>(it.p) + size_t(j) * size_t(it.len), it.len);
+        return nullptr;
+      case conv::logical:
+        field(e.w, false, s, n);
+        static_cast<bool*>(it.p)[j] = in_logical(s, n);
+        return nullptr;
+      case conv::bad:
+        break;
+    }
+    return e_kind;
+  }
+};
+
+// The output record: built in a buffer, written once.
+struct out_stmt final : record_ops {
+  sink* dst;
+  std::string& buf;
+  int32_t len = 0, pos = 0;
+  bool ok = true;
+  const char* err = nullptr;
+
+  out_stmt(sink* d, std::string& b) : dst(d), buf(b) {}
+
+  // Room for w characters at the position; the gap before it blank.
+  char* room(int32_t w) {
+    if (pos > max_out - w) {
+      err = e_long;
+      return nullptr;
+    }
+    int32_t end = pos + w;
+    if (size_t(end) > buf.size()) buf.resize(size_t(end) * 2);
+    if (pos > len) std::memset(&buf[size_t(len)], ' ', size_t(pos - len));
+    char* at = &buf[size_t(pos)];
+    pos = end;
+    if (end > len) len = end;
+    return at;
+  }
+  void literal(const char* s, int32_t n) override {
+    if (char* at = room(n)) std::memcpy(at, s, size_t(n));
+  }
+  void move(opc code, int32_t n) override {
+    switch (code) {
+      case opc::t:
+        pos = n - 1;
+        break;
+      case opc::tl:
+        pos = pos > n ? pos - n : 0;
+        break;
+      default:
+        pos = pos > INT32_MAX - n ? INT32_MAX : pos + n;
+    }
+  }
+  bool emit(bool end_line) {
+    if (err) return false;
+    if (!dst->put(buf.data(), len, end_line)) ok = false;
+    len = pos = 0;
+    return ok;
+  }
+  bool next_record() override { return emit(true); }
+
+  const char* transfer(edit& e, const item& it, int32_t j) {
+    defaults(e, it);
+    conv c = conversion(e.kind, it.kind);
+    if (c == conv::bad) return e_kind;
+    char* at = room(e.w);
+    if (!at) return err;
+    switch (c) {
+      case conv::integer: {
+        int32_t v = 0;
+        if (it.kind == ik::i32) {
+          v = static_cast<const int32_t*>(it.p)[j];
+        } else if (!to_int(static_cast<const float*>(it.p)[j], v)) {
+          std::memset(at, '*', size_t(e.w));
+          return nullptr;
+        }
+        out_int(e, v, at);
+        break;
+      }
+      case conv::real: {
+        float f = it.kind == ik::r32 ? static_cast<const float*>(it.p)[j]
+                                     : float(static_cast<const int32_t*>(it.p)[j]);
+        out_real(e, f, at);
+        break;
+      }
+      case conv::text:
+        out_text(e.w, static_cast<const char*>(it.p) + size_t(j) * size_t(it.len), it.len, at);
+        break;
+      case conv::logical:
+        out_logical(e.w, static_cast<const bool*>(it.p)[j], at);
+        break;
+      case conv::bad:
+        break;
+    }
+    return nullptr;
+  }
+};
+
+// Runs the items of a statement through format control. Returns the failure
+// message, or nullptr; a halt (no next record) sets halted.
+template <typename stmt>
+const char* drive(control& c, stmt& s, items list, bool& halted) {
+  edit e{};
+  for (const item& it : list) {
+    for (int32_t j = 0; j < it.n; j++) {
+      step st = c.next(true, e);
+      if (st == step::halt) {
+        halted = true;
+        return nullptr;
+      }
+      if (st == step::fail) return c.err;
+      if (const char* m = s.transfer(e, it, j)) return m;
+    }
+  }
+  step st = c.next(false, e);
+  if (st == step::halt) halted = true;
+  if (st == step::fail) return c.err;
+  return nullptr;
+}
+
+int32_t read_from(source* src, int32_t unit, const program& f, items list, int32_t h) {
+  auto outcome_of = [&](int32_t o, const char* m, int os) -> int32_t {
+    message = m;
+    if ((o == error && (h & on_err)) || (o == eof && (h & on_end))) return o;
+    if (os) fail_os(os, "READ", unit);
+    fail(m, "READ", unit);
+  };
+  if (f.err) return outcome_of(error, f.err, 0);
+  if (!src) return outcome_of(error, "Unit is not open for reading", 0);
+  in_stmt s;
+  s.src = src;
+  bool halted = false;
+  const char* m = nullptr;
+  if (!s.next_record()) {
+    halted = true;
+  } else {
+    control c(f, s, false);
+    m = drive(c, s, list, halted);
+  }
+  if (m) return outcome_of(error, m, 0);
+  if (halted) {
+    if (s.last == rs::fail) return outcome_of(error, std::strerror(src->os_error()), src->os_error());
+    return outcome_of(eof, e_eof, 0);
+  }
+  message = "";
+  return done;
+}
+
+}  // namespace
+
+int32_t read(int32_t unit, const program& f, items list, int32_t h) {
+  if (unit == con) {
+    flush_console();
+    return read_from(&console_in(), con, f, list, h);
+  }
+  return read_from(in_channel(unit), unit, f, list, h);
+}
+
+namespace {
+struct memory_source final : source {
+  std::string_view rec;
+  bool used = false;
+  rs next(record& r) override {
+    if (used) return rs::end;
+    used = true;
+    r.s = rec.data();
+    r.len = int32_t(rec.size());
+    return rs::ok;
+  }
+};
+}  // namespace
+
+int32_t read_internal(std::string_view rec, const program& f, items list, int32_t h) {
+  memory_source m;
+  m.rec = rec;
+  return read_from(&m, internal, f, list, h);
+}
+
+int32_t write(int32_t unit, const program& f, items list) {
+  static std::string buf(4096, ' ');
+  sink* dst = unit == con ? &console_out() : out_channel(unit);
+  if (f.err) fail(f.err, "WRITE", unit);
+  if (!dst) fail("Unit is not open for writing", "WRITE", unit);
+  out_stmt s(dst, buf);
+  control c(f, s, true);
+  bool halted = false;
+  const char* m = drive(c, s, list, halted);
+  if (m) fail(m, "WRITE", unit);
+  if (!halted) s.emit(!c.dollar);
+  if (s.err) fail(s.err, "WRITE", unit);
+  if (!s.ok) fail_os(dst->os_error(), "WRITE", unit);
+  return done;
+}
+
+const char* last_message() { return message; }
+
+}  // namespace fmt
