@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Runs the program on one transcript case and compares everything it leaves.
+#
+# A case directory holds:
+#   input          what the user types (standard input)
+#   files/         input files, copied into a scratch directory first
+#   setup          optional shell script run in the scratch directory first
+#   screen         optional: run under a virtual X server, pressing Return in
+#                  each plot window as it appears
+#   expect/stdout, expect/stderr, expect/status
+#   expect/files/  files that must exist afterwards, byte for byte
+#                  (PostScript is compared without its creation-date line)
+set -u
+prog=$1
+case_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work/"
+cd "$work" || exit 1
+[ -f "$case_dir/setup" ] && sh "$case_dir/setup"
+input=/dev/null
+[ -f "$case_dir/input" ] && input="$case_dir/input"
+
+if [ -f "$case_dir/screen" ]; then
+  cat > "$work/.press.sh" <<'SH'
+# Presses Return in every plot window that shows up, until told to stop.
+while [ ! -f "$1" ]; do
+  for w in $(xdotool search --name '^PLplot' 2>/dev/null); do
+    sleep 0.3; xdotool key --window "$w" Return 2>/dev/null
+  done
+  sleep 0.2
+done
+SH
+  cat > "$work/.screen.sh" <<SH
+sh "$work/.press.sh" "$work/.done" &
+"$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+echo \$? > "$work/.status"
+touch "$work/.done"; wait
+SH
+  timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/.screen.sh"
+  rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done"
+else
+  timeout 300 "$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+  echo $? > "$work/.status"
+fi
+
+fails=0
+compare() {  # expected actual label
+  if ! cmp -s "$1" "$2"; then
+    echo "--- $3 differs (expected vs actual):"
+    diff "$1" "$2" | head -40
+    fails=1
+  fi
+}
+exp=$case_dir/expect
+[ -f "$exp/stdout" ] && compare "$exp/stdout" "$work/.stdout" stdout
+if [ -f "$exp/stderr" ]; then compare "$exp/stderr" "$work/.stderr" stderr
+elif [ -s "$work/.stderr" ]; then echo "--- unexpected stderr:"; head -20 "$work/.stderr"; fails=1; fi
+want_status=0
+[ -f "$exp/status" ] && want_status=$(cat "$exp/status")
+got_status=$(cat "$work/.status")
+if [ "$want_status" != "$got_status" ]; then echo "--- exit status $got_status, expected $want_status"; fails=1; fi
+if [ -d "$exp/files" ]; then
+  while IFS= read -r -d '' f; do
+    rel=${f#"$exp/files/"}
+    if [ ! -f "$work/$rel" ]; then echo "--- missing file $rel"; fails=1; continue; fi
+    case "$rel" in
+      *.ps|*.eps) compare <(grep -av '^%%CreationDate:' "$f") <(grep -av '^%%CreationDate:' "$work/$rel") "$rel" ;;
+      *) compare "$f" "$work/$rel" "$rel" ;;
+    esac
+  done < <(find "$exp/files" -type f -print0)
+fi
+# For refreshing a case by hand: LORVAK_KEEP=dir keeps what the run left.
+if [ -n "${LORVAK_KEEP:-}" ]; then rm -rf "$LORVAK_KEEP"; cp -R "$work" "$LORVAK_KEEP"; fi
+exit $fails
