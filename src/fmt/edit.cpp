@@ -263,7 +263,7 @@ bool read_real(const edit& e, const char* s, int32_t n, float& v) {
   int32_t nd = 0;
   bool sticky = false;
   int64_t x10 = 0;  // decimal exponent of the kept digits as an integer
-  bool neg = false, point = false, has_exp = false;
+  bool neg = false, point = false, has_exp = false, zeros = false;
   int c = f.get();
   if (c == '+' || c == '-') {
     neg = c == '-';
@@ -272,6 +272,7 @@ bool read_real(const edit& e, const char* s, int32_t n, float& v) {
   for (; c >= 0; c = f.get()) {
     if (is_digit(c)) {
       if (nd == 0 && c == '0') {
+        zeros = true;
         if (point) x10--;
       } else if (nd < keep) {
         buf[nd++] = char(c);
@@ -288,6 +289,8 @@ bool read_real(const edit& e, const char* s, int32_t n, float& v) {
   }
   int64_t ex = 0;
   if (c >= 0) {
+    // An exponent belongs to a number: some digit must come before it.
+    if (nd == 0 && !zeros) return false;
     int u = upper(c);
     bool need = false;
     if (u == 'E' || u == 'D' || u == 'Q') {
