@@ -429,6 +429,9 @@ void out_real(const edit& e, float v, char* out) {
     return out_int(e, int32_t(v), out);
   }
   if (!finite(v)) return put_special(out, w, v, e.sp);
+  // Every form needs more than d (and e) columns: this also keeps the column
+  // arithmetic below far from overflow.
+  if (e.d > w || e.e > w) return stars(out, w);
   char sg = sign_of(v < 0, e.sp);
   bool zero = v == 0;
   digits8 dd = zero ? digits8{0, 0} : decimal8(v);
@@ -436,7 +439,9 @@ void out_real(const edit& e, float v, char* out) {
   switch (e.kind) {
     case 'F': {
       // kP multiplies the value by 10^k: a shift of the decimal exponent.
-      dd.exp10 += e.scale;
+      // Beyond w + 64 either way the field is all asterisks or all zeros anyway.
+      int64_t k = e.scale, lim = int64_t(w) + 64;
+      dd.exp10 += int32_t(k > lim ? lim : k < -lim ? -lim : k);
       rounded r = zero ? rounded{0, 0, 0} : round_sig(dd, dd.exp10 + d);
       if (!put_fixed(out, w, sg, r, d)) stars(out, w);
       return;
