@@ -24,8 +24,10 @@ int32_t write(int32_t unit, const program& f, items list);
 // A read from a text held in memory: one record of that length.
 int32_t read_internal(std::string_view rec, const program& f, items list, int32_t h = none);
 
-// List-directed console forms.
-void ld_read(items list);
+struct source;
+
+// List-directed forms: reads from the console unless given another source.
+void ld_read(items list, source* from = nullptr);
 void ld_write(items list);
 
 // The message of the last failed statement that took its error branch.

@@ -92,8 +92,8 @@ struct tokens {
 
 }  // namespace
 
-void ld_read(items list) {
-  tokens tk(console_in());
+void ld_read(items list, source* from) {
+  tokens tk(from ? *from : console_in());
   std::string v;
   for (const item& it : list) {
     for (int32_t j = 0; j < it.n; j++) {
