@@ -1,0 +1,90 @@
+// Micro-benchmarks of the hot paths of a full-capacity run: one field, one
+// decade line, one result row, one summary row, one format text.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "fmt/channel.h"
+#include "fmt/edit.h"
+#include "fmt/format.h"
+#include "fmt/io.h"
+#include "fmt/text.h"
+
+namespace {
+
+// Widths, basal areas and increments of the sizes a real run writes.
+float sample(int32_t i) {
+  static const float v[8] = {0.92f, 290.864f, 0.0f, 1.23f, 17.250313f, 0.0417f, 104.8281f, 3.5e-5f};
+  return v[i & 7] * (1.0f + float(i % 13) * 0.01f);
+}
+
+void f11_6(benchmark::State& s) {
+  const fmt::edit e{'F', 11, 6, -1, 0, false, false};
+  char out[11];
+  int32_t i = 0;
+  for (auto _ : s) {
+    fmt::out_real(e, sample(i++), out);
+    benchmark::DoNotOptimize(out);
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(f11_6);
+
+void decade_line(benchmark::State& s) {
+  const fmt::text<80> line("P01S001 1860   147   138   151   125   144   122   164   183   158   130");
+  const fmt::program& f = fmt::fixed("(A,T9,I4,10I6)");
+  fmt::text<8> id;
+  int32_t year = 0, v[10];
+  for (auto _ : s) {
+    fmt::read_internal(line.all(), f, {fmt::it(id), fmt::it(year), fmt::run(v, 10)}, fmt::on_err);
+    benchmark::DoNotOptimize(v);
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(decade_line);
+
+// Rows go to a channel on /dev/null: the cost of the statement and the
+// channel's buffer, not of a disk.
+void column_row(benchmark::State& s) {
+  fmt::open_out(16, "/dev/null");
+  const fmt::program f = fmt::compile("(1x,i4, 300f11.6)");
+  float cells[300];
+  for (int32_t i = 0; i < 300; i++) cells[i] = sample(i);
+  int32_t y = 1;
+  for (auto _ : s) {
+    fmt::write(16, f, {fmt::it(y), fmt::run(cells, 300)});
+    y = y % 2010 + 1;
+  }
+  fmt::close(16);
+  s.SetItemsProcessed(s.iterations());
+  s.SetBytesProcessed(s.iterations() * 3306);
+}
+BENCHMARK(column_row);
+
+void summary_row(benchmark::State& s) {
+  fmt::open_out(16, "/dev/null");
+  const fmt::program& f = fmt::fixed("(1x,i5,100f12.6)");
+  float row[50];
+  for (int32_t i = 0; i < 50; i++) row[i] = sample(i);
+  int32_t y = 1;
+  for (auto _ : s) {
+    fmt::write(16, f, {fmt::it(y), fmt::run(row, 50)});
+    y = y % 2010 + 1;
+  }
+  fmt::close(16);
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(summary_row);
+
+void format_text(benchmark::State& s) {
+  for (auto _ : s) {
+    fmt::program p = fmt::compile("(1x,i4, 300f11.6)");
+    benchmark::DoNotOptimize(p);
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(format_text);
+
+}  // namespace
+
+BENCHMARK_MAIN();
