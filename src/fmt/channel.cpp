@@ -21,15 +21,18 @@ constexpr size_t chunk = 1 << 16;
 
 // Carriage returns dropped, tabs expanded to the next multiple of the width.
 void clean_append(std::string& line, const char* p, size_t n, int32_t tab) {
-  for (size_t i = 0; i < n; i++) {
-    char c = p[i];
-    if (c == '\r') continue;
-    if (c == '\t') {
+  // The stretches between carriage returns and tabs are copied whole.
+  size_t i = 0;
+  while (i < n) {
+    size_t j = i;
+    while (j < n && p[j] != '\r' && p[j] != '\t') j++;
+    line.append(p + i, j - i);
+    if (j == n) break;
+    if (p[j] == '\t') {
       size_t to = (line.size() / size_t(tab) + 1) * size_t(tab);
       line.append(to - line.size(), ' ');
-      continue;
     }
-    line.push_back(c);
+    i = j + 1;
   }
 }
 

@@ -39,6 +39,12 @@ struct control {
   // returns data and fills e (kind and width as written, -1 for none);
   // without, it stops there, at a colon or at the end.
   step next(bool more, edit& e);
+  // Hand out the data edit of the last data step k more times (k <= left),
+  // as k calls of next would with items left and nothing in between.
+  void repeat(int32_t k) {
+    left -= k;
+    if (left == 0) pc++;
+  }
 };
 
 }  // namespace fmt

@@ -30,6 +30,16 @@ struct rounded {
   int32_t x;
 };
 
+// ceil(2^51 / 10^k) for k = 1 .. 7 (entry 0 unused).
+struct recip_table {
+  uint64_t v[8];
+  constexpr recip_table() : v() {
+    for (int k = 1; k < 8; k++) v[k] = ((uint64_t(1) << 51) + p10[k] - 1) / p10[k];
+  }
+  constexpr uint64_t operator[](int k) const { return v[k]; }
+};
+constexpr recip_table recip;
+
 // Round the cut expansion to n significant digits, halves away from zero.
 // More than 7 digits are not carried by a 32-bit real: the 8th and further
 // positions come out as zeros.
@@ -41,9 +51,11 @@ rounded round_sig(digits8 d, int32_t n) {
     if (d.digits >= 50000000u) return {1, 1, d.exp10 + 1};
     return {0, 0, 0};
   }
-  uint32_t div = p10[8 - n];
-  uint32_t q = d.digits / div;
-  if (d.digits % div >= div / 2) q++;
+  // floor(digits / 10^(8-n)) as a multiplication by a rounded-up
+  // reciprocal: exact for every digits < 2^27 with 51 bits of shift.
+  const uint32_t div = p10[8 - n];
+  uint32_t q = uint32_t((__extension__(unsigned __int128)(d.digits) * recip[8 - n]) >> 51);
+  if (d.digits - q * div >= div / 2) q++;
   if (q == p10[n]) return {1, 1, d.exp10 + 1};
   return {q, n, d.exp10};
 }
@@ -80,11 +92,20 @@ bool put_fixed(char* out, int32_t w, char sg, const rounded& r, int32_t dec) {
   char* p = out + (w - len);
   if (sg) *p++ = sg;
   if (zero) *p++ = '0';
-  sig s = digits_of(r);
-  for (int32_t i = 1; i <= intd; i++) *p++ = s.at(i);
-  *p++ = '.';
-  // Fraction digit j is significant digit x + j (none above the first).
-  for (int32_t j = 1; j <= dec; j++) *p++ = r.q != 0 ? s.at(r.x + j) : '0';
+  // intd digits, the point, dec digits: the printed digits are the
+  // significant digits from the first (or from x + 1 when x <= 0) to x + dec,
+  // zeros outside 1 .. nq. All zeros first, then the nq digits in place.
+  std::memset(p, '0', size_t(intd) + 1 + size_t(dec));
+  p[intd] = '.';
+  if (r.q != 0) {
+    const int32_t start = r.x > 0 ? 1 : r.x + 1;
+    uint32_t q = r.q;
+    for (int32_t i = r.nq; i >= 1; i--, q /= 10) {
+      int64_t at = int64_t(i) - start;  // 0-based among the printed digits
+      if (at >= int64_t(intd) + dec) continue;
+      p[at < intd ? at : at + 1] = char('0' + q % 10);
+    }
+  }
   return true;
 }
 
@@ -420,6 +441,54 @@ void out_int(const edit& e, int32_t v, char* out) {
   for (int32_t i = digits - 1; i >= 0; i--) *p++ = i < nd ? t[i] : '0';
 }
 
+// Fw.d without a scale factor, d <= 7, |v| < 10^7: the digits as one
+// integer N = |v| * 10^d rounded the way round_sig rounds (to the
+// d-th decimal, or to 7 significant digits when that is coarser), from the
+// bits of v. Rounding the exact value once is rounding its 8-digit cut,
+// since the halfway points have nothing beyond the 8th digit.
+bool fast_fixed(const edit& e, float v, char* out) {
+  const int32_t w = e.w, d = e.d < 0 ? 0 : e.d;
+  if (e.kind != 'F' || e.scale != 0 || d > 7 || w > 40 || !(v > -1e7f && v < 1e7f)) return false;
+  uint32_t b;
+  std::memcpy(&b, &v, sizeof b);
+  b &= 0x7fffffffu;  // |v|, minus zero included
+  float a;
+  std::memcpy(&a, &b, sizeof a);
+  const uint32_t be = b >> 23;
+  const uint64_t m = be == 0 ? (b & 0x7fffffu) : ((b & 0x7fffffu) | 0x800000u);
+  const int32_t k = be == 0 ? 149 : 150 - int32_t(be);  // a = m / 2^k, k >= 0 here
+  // Integer digits t of a: its decimal exponent when a >= 1; below 1, d <= 7
+  // decimals never reach the 7-digit cap.
+  int32_t t = 0;
+  while (t < 7 && a >= float(p10[t])) t++;
+  // Round m * 10^s / 2^k half up, s = the decimal places kept.
+  const int32_t s = t + d <= 7 ? d : 7 - t;
+  const uint64_t x = m * p10[s];  // < 2^24 * 10^7 < 2^48
+  uint64_t n = k == 0 ? x : k > 60 ? 0 : (x + (uint64_t(1) << (k - 1))) >> k;
+  for (int32_t i = s; i < d; i++) n *= 10;
+  const uint32_t ip = uint32_t(n / p10[d]), fp = uint32_t(n - uint64_t(ip) * p10[d]);
+  int32_t intd = 0;
+  while (intd < 10 && ip >= p10[intd]) intd++;
+  const char sg = sign_of(v < 0, e.sp);
+  int32_t len = (sg ? 1 : 0) + intd + 1 + d;
+  if (len > w) {
+    stars(out, w);
+    return true;
+  }
+  const bool zero = intd == 0 && len < w;
+  if (zero) len++;
+  char* p = out + w;
+  uint32_t f = fp;
+  for (int32_t i = 0; i < d; i++, f /= 10) *--p = char('0' + f % 10);
+  *--p = '.';
+  uint32_t g = ip;
+  for (int32_t i = 0; i < intd; i++, g /= 10) *--p = char('0' + g % 10);
+  if (zero) *--p = '0';
+  if (sg) *--p = sg;
+  blanks(out, w - len);
+  return true;
+}
+
 void out_real(const edit& e, float v, char* out) {
   int32_t w = e.w;
   if (w <= 0) return;
@@ -429,6 +498,7 @@ void out_real(const edit& e, float v, char* out) {
     return out_int(e, int32_t(v), out);
   }
   if (!finite(v)) return put_special(out, w, v, e.sp);
+  if (e.d <= w && e.e <= w && fast_fixed(e, v, out)) return;
   // Every form needs more than d (and e) columns: this also keeps the column
   // arithmetic below far from overflow.
   if (e.d > w || e.e > w) return stars(out, w);

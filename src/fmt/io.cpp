@@ -250,14 +250,22 @@ template <typename stmt>
 const char* drive(control& c, stmt& s, item_run list, bool& halted) {
   edit e{};
   for (const item& it : std::span<const item>(list.p, list.n)) {
-    for (int32_t j = 0; j < it.n; j++) {
+    for (int32_t j = 0; j < it.n;) {
       step st = c.next(true, e);
       if (st == step::halt) {
         halted = true;
         return nullptr;
       }
       if (st == step::fail) return c.err;
-      if (const char* m = s.transfer(e, it, j)) return m;
+      if (const char* m = s.transfer(e, it, j++)) return m;
+      // A repeated edit over a run of elements, as in 300f11.6: the same
+      // edit for each, without a round through format control.
+      int32_t k = c.left < it.n - j ? c.left : it.n - j;
+      if (k <= 0) continue;
+      c.repeat(k);
+      for (const int32_t to = j + k; j < to;) {
+        if (const char* m = s.transfer(e, it, j++)) return m;
+      }
     }
   }
   step st = c.next(false, e);
