@@ -36,6 +36,16 @@ int child_exit(const char* message) {
   _exit(1);
 }
 
+// A display server that is busy with connections coming and going (a virtual
+// one in tests, above all) refuses some for a moment: a few tries, 50 ms apart.
+Display* open_display() {
+  for (int i = 0; i < 20; i++) {
+    if (Display* d = XOpenDisplay(nullptr)) return d;
+    ::usleep(50000);
+  }
+  return nullptr;
+}
+
 bool device_available(const std::string& name) {
   static const char* menus[128];
   static const char* names[128];
@@ -61,6 +71,9 @@ bool device_available(const std::string& name) {
     std::string m = "PLplot has no device \"" + dev + "\"";
     child_exit(m.c_str());
   }
+  // Held, unused, until the child ends: PLplot's own connection then follows
+  // one that the server has just accepted.
+  if (s.device == "Mac1" && !open_display()) child_exit("no display can be opened");
   draw(plplot_calls(), s, p, kind, title, file);
   std::fflush(nullptr);
   _exit(0);
@@ -93,14 +106,22 @@ void render(const plot_settings& s, const plot_points& p, int32_t kind, std::str
     draw(*calls, s, p, kind, title, file);
     return;
   }
+  // Kept open while the child draws, so that the server sees fewer
+  // connections come and go.
+  Display* d = nullptr;
   if (s.device == "Mac1") {
-    Display* d = XOpenDisplay(nullptr);
+    d = open_display();
     if (!d) {
       fmt::write(fmt::con, no_display, {});
       return;
     }
-    XCloseDisplay(d);
   }
+  struct closer {
+    Display* d;
+    ~closer() {
+      if (d) XCloseDisplay(d);
+    }
+  } held{d};
 
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
