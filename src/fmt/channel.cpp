@@ -19,6 +19,26 @@ namespace {
 
 constexpr size_t chunk = 1 << 16;
 
+// Carriage returns dropped, tabs expanded to the next multiple of the width.
+void clean_append(std::string& line, const char* p, size_t n, int32_t tab) {
+  for (size_t i = 0; i < n; i++) {
+    char c = p[i];
+    if (c == '\r') continue;
+    if (c == '\t') {
+      size_t to = (line.size() / size_t(tab) + 1) * size_t(tab);
+      line.append(to - line.size(), ' ');
+      continue;
+    }
+    line.push_back(c);
+  }
+}
+
+void hand_out(std::string& line, record& r) {
+  if (line.size() > size_t(INT32_MAX)) line.resize(size_t(INT32_MAX));
+  r.s = line.data();
+  r.len = int32_t(line.size());
+}
+
 // Lines from a file descriptor. Keeps where the last line began, so that the
 // channel can step back one line.
 struct line_reader final : source {
@@ -65,25 +85,14 @@ struct line_reader final : source {
       size_t n = have - at;
       const char* nl = static_cast<const char*>(std::memchr(p, '\n', n));
       size_t take = nl ? size_t(nl - p) : n;
-      for (size_t i = 0; i < take; i++) {
-        char c = p[i];
-        if (c == '\r') continue;
-        if (c == '\t') {
-          size_t to = (line.size() / size_t(tab) + 1) * size_t(tab);
-          line.append(to - line.size(), ' ');
-          continue;
-        }
-        line.push_back(c);
-      }
+      clean_append(line, p, take, tab);
       at += take;
       if (nl) {
         at++;
         break;
       }
     }
-    if (line.size() > size_t(INT32_MAX)) line.resize(size_t(INT32_MAX));
-    r.s = line.data();
-    r.len = int32_t(line.size());
+    hand_out(line, r);
     return rs::ok;
   }
 
@@ -166,6 +175,17 @@ line_writer& stdout_writer() {
 std::string path(std::string_view name) { return std::string(name); }
 
 }  // namespace
+
+rs memory_lines::next(record& r) {
+  if (at >= text.size()) return rs::end;
+  size_t nl = text.find('\n', at);
+  size_t take = (nl == text.npos ? text.size() : nl) - at;
+  line.clear();
+  clean_append(line, text.data() + at, take, tab_size());
+  at += take + 1;
+  hand_out(line, r);
+  return rs::ok;
+}
 
 int32_t tab_size() {
   const char* t = std::getenv("TABSIZE");

@@ -1,6 +1,7 @@
 // Record sources and sinks: file channels by number, the console, text in memory.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace fmt {
@@ -24,6 +25,15 @@ struct sink {
   // Write a record's characters, then a line feed unless the record stays open.
   virtual bool put(const char* s, int32_t len, bool end_line) = 0;
   virtual int os_error() const { return 0; }
+};
+
+// Lines of a text held in memory, cleaned like the lines of a file.
+struct memory_lines final : source {
+  std::string_view text;
+  size_t at = 0;
+  std::string line;
+  explicit memory_lines(std::string_view t) : text(t) {}
+  rs next(record& r) override;
 };
 
 // Open an existing file for reading / create or replace one for writing, on a

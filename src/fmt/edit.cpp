@@ -263,7 +263,7 @@ bool read_real(const edit& e, const char* s, int32_t n, float& v) {
   int32_t nd = 0;
   bool sticky = false;
   int64_t x10 = 0;  // decimal exponent of the kept digits as an integer
-  bool neg = false, point = false, has_exp = false;
+  bool neg = false, point = false, has_exp = false, zeros = false;
   int c = f.get();
   if (c == '+' || c == '-') {
     neg = c == '-';
@@ -272,6 +272,7 @@ bool read_real(const edit& e, const char* s, int32_t n, float& v) {
   for (; c >= 0; c = f.get()) {
     if (is_digit(c)) {
       if (nd == 0 && c == '0') {
+        zeros = true;
         if (point) x10--;
       } else if (nd < keep) {
         buf[nd++] = char(c);
@@ -288,6 +289,8 @@ bool read_real(const edit& e, const char* s, int32_t n, float& v) {
   }
   int64_t ex = 0;
   if (c >= 0) {
+    // An exponent belongs to a number: some digit must come before it.
+    if (nd == 0 && !zeros) return false;
     int u = upper(c);
     bool need = false;
     if (u == 'E' || u == 'D' || u == 'Q') {
@@ -426,6 +429,9 @@ void out_real(const edit& e, float v, char* out) {
     return out_int(e, int32_t(v), out);
   }
   if (!finite(v)) return put_special(out, w, v, e.sp);
+  // Every form needs more than d (and e) columns: this also keeps the column
+  // arithmetic below far from overflow.
+  if (e.d > w || e.e > w) return stars(out, w);
   char sg = sign_of(v < 0, e.sp);
   bool zero = v == 0;
   digits8 dd = zero ? digits8{0, 0} : decimal8(v);
@@ -433,7 +439,9 @@ void out_real(const edit& e, float v, char* out) {
   switch (e.kind) {
     case 'F': {
       // kP multiplies the value by 10^k: a shift of the decimal exponent.
-      dd.exp10 += e.scale;
+      // Beyond w + 64 either way the field is all asterisks or all zeros anyway.
+      int64_t k = e.scale, lim = int64_t(w) + 64;
+      dd.exp10 += int32_t(k > lim ? lim : k < -lim ? -lim : k);
       rounded r = zero ? rounded{0, 0, 0} : round_sig(dd, dd.exp10 + d);
       if (!put_fixed(out, w, sg, r, d)) stars(out, w);
       return;

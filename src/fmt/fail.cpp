@@ -32,27 +32,35 @@ std::string where(const char* stmt, int32_t unit) {
   return s;
 }
 
+end_hook hook = nullptr;
+
+[[noreturn]] void end(int status, const std::string& text) {
+  if (hook) hook(status, text);
+  say(text);
+  std::exit(status);
+}
+
 }  // namespace
+
+void set_end_hook(end_hook h) { hook = h; }
 
 void fail(const char* message, const char* stmt, int32_t unit) {
   close_all();
-  say("? Run-time error in formatted input/output\n? " + std::string(message) + "\n" +
-      where(stmt, unit));
-  std::exit(255);
+  end(255, "? Run-time error in formatted input/output\n? " + std::string(message) + "\n" +
+               where(stmt, unit));
 }
 
 void fail_os(int err, const char* stmt, int32_t unit) {
   close_all();
-  say("? System Error:\n? " + std::string(std::strerror(err)) + "\n" + where(stmt, unit));
-  std::exit(255);
+  end(255, "? System Error:\n? " + std::string(std::strerror(err)) + "\n" + where(stmt, unit));
 }
 
 void stop(std::string_view message, int status) {
   flush_console();
-  if (message.find_first_not_of(' ') != std::string_view::npos)
-    say(std::string(message) + "\n");
+  std::string text;
+  if (message.find_first_not_of(' ') != std::string_view::npos) text = std::string(message) + "\n";
   close_all();
-  std::exit(status);
+  end(status, text);
 }
 
 }  // namespace fmt

@@ -1,6 +1,7 @@
 // How a run ends: the runtime failure report, stops, and the normal end.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace fmt {
@@ -14,5 +15,10 @@ constexpr int32_t internal = -2;
 
 // A stop: the message (if any) on standard error, files closed, the status.
 [[noreturn]] void stop(std::string_view message, int status);
+
+// For tests and fuzzing: called with the exit status and the text meant for
+// standard error, instead of ending the process. It must leave by throwing.
+using end_hook = void (*)(int status, const std::string& text);
+void set_end_hook(end_hook h);
 
 }  // namespace fmt

@@ -5,6 +5,8 @@
 
 #include <cctype>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 
 namespace fmt {
 
@@ -267,6 +269,17 @@ program compile(std::string_view text) {
     ps.p.ops.push_back(op{opc::end});
   }
   return std::move(ps.p);
+}
+
+}  // namespace fmt
+
+namespace fmt {
+
+const program& fixed(const char* text) {
+  static std::unordered_map<const char*, std::unique_ptr<program>> kept;
+  auto& p = kept[text];
+  if (!p) p = std::make_unique<program>(compile(text));
+  return *p;
 }
 
 }  // namespace fmt

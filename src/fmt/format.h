@@ -48,4 +48,8 @@ struct program {
 // Parse a format text. Never fails: a malformed text gives a program whose err is set.
 program compile(std::string_view text);
 
+// A format text of the program itself: parsed on first use and kept for the
+// run, keyed by the text's address.
+const program& fixed(const char* text);
+
 }  // namespace fmt

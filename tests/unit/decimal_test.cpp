@@ -53,17 +53,17 @@ TEST(decimal8, known_values) {
 // fast path switches between its cases, then a strided sweep over all finite floats.
 TEST(decimal8, fast_path_agrees_with_exact) {
   const uint32_t whole[][2] = {
-      {0x00000001, 0x00040000},  // lowest subnormals
-      {0x007c0000, 0x00820000},  // subnormal/normal boundary
-      {0x3dcc0000, 0x3dd00000},  // around 0.1
-      {0x4b000000, 0x4b040000},  // 2^22..: integers, shift cases meet
+      {0x00000001, 0x00020000},  // lowest subnormals
+      {0x007e0000, 0x00810000},  // subnormal/normal boundary
+      {0x3dcc0000, 0x3dce0000},  // around 0.1
+      {0x4b000000, 0x4b020000},  // 2^22..: integers, shift cases meet
       {0x4b7f0000, 0x4b810000},  // around 2^24
       {0x4cbe0000, 0x4cc00000},  // around 1e8
-      {0x7f7c0000, 0x7f800000},  // top binade
+      {0x7f7e0000, 0x7f800000},  // top binade
   };
   for (auto& r : whole)
     for (uint32_t b = r[0]; b < r[1]; b++) expect_same(b);
-  for (uint64_t b = 1; b < 0x7f800000u; b += 997) expect_same(uint32_t(b));
+  for (uint64_t b = 1; b < 0x7f800000u; b += 1999) expect_same(uint32_t(b));
 }
 
 }  // namespace

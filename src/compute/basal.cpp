@@ -1,0 +1,69 @@
+#include "compute/basal.h"
+
+namespace {
+
+constexpr float pi = 3.1415927f;
+
+// Radius at the end of the series' last year, in cm.
+float outer_radius(tables& t, int32_t i, int32_t f, int32_t l) {
+  if (t.offset_kind == 2) return t.diameters(i) * 0.5f;
+  int32_t p = t.pith_estimates(i);
+  float x = 0.0f;
+  if (p > 0) {
+    // The missing rings are taken as wide as the first p measured ones;
+    // years after the last contribute nothing, even beyond the table.
+    int64_t to = int64_t(f) + p - 1;
+    if (to > l) to = l;
+    for (int32_t y = f; y <= to; y++) x = x + t.rw_table(i, y);
+    x = (x / float(p)) * float(p);
+  }
+  for (int32_t y = f; y <= l; y++) x = x + t.rw_table(i, y);
+  return x / 10.0f;
+}
+
+void series(tables& t, int32_t i, int32_t k) {
+  const int32_t f = t.series_first_year(i), l = t.series_last_year(i);
+  float r = outer_radius(t, i, f, l);
+  t.series_radius(i) = r;
+  // A series without values has no basal area and adds nothing.
+  if (l >= f) {
+    t.ba_table(i, l) = (r * r) * pi;
+    for (int32_t y = l - 1; y >= f; y--) {
+      r = r - t.rw_table(i, y + 1) / 10.0f;
+      t.series_radius(i) = r;
+      t.ba_table(i, y) = (r * r) * pi;
+      t.bai_table(i, y + 1) = t.ba_table(i, y + 1) - t.ba_table(i, y);
+    }
+    for (int32_t y = f; y <= l; y++) {
+      t.ba_table(i, y) = t.ba_table(i, y) / 100.0f;
+      t.year_sum_rw(y) = t.year_sum_rw(y) + t.rw_table(i, y);
+      t.year_count_rw(y) += 1;
+      if (t.ba_table(i, y) >= 0.0f) {
+        t.year_sum_ba(y) = t.year_sum_ba(y) + t.ba_table(i, y);
+        t.year_count_ba(y) += 1;
+      }
+      if (t.bai_table(i, y) >= 0.0f) {
+        t.year_count_bai(y) += 1;
+        t.year_sum_bai(y) = t.year_sum_bai(y) + t.bai_table(i, y);
+      }
+    }
+  }
+  if (t.file_first_year(k) < t.all_first_year) t.all_first_year = t.file_first_year(k);
+  if (t.file_last_year(k) > t.all_last_year) t.all_last_year = t.file_last_year(k);
+}
+
+float mean(float sum, int32_t count) { return count == 0 ? 0.0f : sum / float(count); }
+
+}  // namespace
+
+void basal(tables& t, int32_t k) {
+  for (int32_t i = 1; i <= t.series_count; i++) series(t, i, k);
+  for (int32_t y = t.file_first_year(k); y <= t.file_last_year(k); y++) {
+    t.year_mean_rw(y) = mean(t.year_sum_rw(y), t.year_count_rw(y));
+    t.year_mean_ba(y) = mean(t.year_sum_ba(y), t.year_count_ba(y));
+    t.year_mean_bai(y) = mean(t.year_sum_bai(y), t.year_count_bai(y));
+    t.mean(1, k, y) = t.year_mean_ba(y);
+    t.mean(2, k, y) = t.year_mean_bai(y);
+    t.mean(3, k, y) = t.year_mean_rw(y);
+  }
+}

@@ -1,0 +1,9 @@
+// A self-describing series block: title lines, a header with count, first
+// year and value format, then the values under that format.
+#pragma once
+#include <cstdint>
+#include "run/tables.h"
+
+// A header count above capacity is returned as it is, with no value read.
+void datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t& first,
+           int32_t channel, int32_t capacity);

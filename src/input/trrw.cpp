@@ -1,0 +1,113 @@
+#include "input/trrw.h"
+
+#include <cmath>
+
+#include "fmt/channel.h"
+#include "fmt/fail.h"
+#include "fmt/io.h"
+#include "input/datar.h"
+
+using fmt::it;
+
+int32_t first_line_values(int32_t first) {
+  int32_t r = first % 10;
+  if (first >= 0) return 10 - r;
+  return r != 0 ? -r : 10;
+}
+
+namespace {
+
+bool blank(const line80& line) { return line.trim().empty(); }
+
+void read_series(int32_t capacity, id8& id, int32_t& first, int32_t& count,
+                 vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line) {
+  count = 0;
+  int32_t decades = 0, titles = 0;
+  state = (state > 0 ? state : 0) + 1;
+  for (;;) {
+    if (fmt::read(channel, fmt::fixed("(A80)"), {it(line)}, fmt::on_both) != fmt::done) {
+      count = -999;
+      state = -999;
+      return;
+    }
+    if (count == 0 && line.c[79] == '#') {
+      fmt::backspace(channel);
+      datar(line, count, values, first, channel, capacity);
+      id.set(line.all().substr(0, 8));
+      // A block that ends before its header ends the file's series.
+      if (count == -999) state = -999;
+      return;
+    }
+    // A blank line where a series would start starts none.
+    if (decades == 0 && blank(line)) continue;
+    id8 lid;
+    int32_t year = 0;
+    int32_t v[10] = {};
+    if (fmt::read_internal(line.all(), fmt::fixed("(A,T9,I4,10I6)"),
+                           {it(lid), it(year), fmt::run(v, 10)}, fmt::on_err) != fmt::done) {
+      if (++titles > 25) fmt::stop("Sbr TRRW:  Over 25 text lines", 1);
+      fmt::write(fmt::con, fmt::fixed("(/,1X,'Title of data:'/A)"), {it(line)});
+      continue;
+    }
+    int32_t k = 10;
+    if (++decades == 1) {
+      id = lid;
+      first = year;
+      k = first_line_values(first);
+    }
+    for (int32_t j = 0; j < k; j++) {
+      if (v[j] == -9999) {
+        for (int32_t i = 1; i <= count; i++) values(i) = values(i) * 0.1f;
+        return;
+      }
+      if (v[j] == 999) return;
+      if (count == capacity) {
+        count = capacity + 1;
+        return;
+      }
+      count++;
+      values(count) = float(v[j]) * 0.01f;
+    }
+  }
+}
+
+// Thousandths of a value, rounded half away from zero; a value beyond any
+// six-column field stays beyond it.
+int32_t thousandths(float value) {
+  float p = value * 1000.0f;
+  if (!(std::fabs(p) < 2147483520.0f)) return INT32_MAX;
+  return int32_t(std::lround(p));
+}
+
+void write_series(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
+                  int32_t channel) {
+  if (count < 1) return;
+  int32_t year = first, i = 0, k = first_line_values(first);
+  for (;;) {
+    int32_t slot[10];
+    bool end = false;
+    for (int32_t j = 1; j <= k; j++) {
+      if (++i > count) {
+        slot[j - 1] = -9999;
+        k = j;
+        end = true;
+        break;
+      }
+      slot[j - 1] = thousandths(values(i));
+    }
+    fmt::write(channel, fmt::fixed("(A8,I4,10I6)"), {it(id), it(year), fmt::run(slot, k)});
+    if (end) return;
+    year += k;
+    k = 10;
+  }
+}
+
+}  // namespace
+
+void trrw(int32_t capacity, id8& id, int32_t& first, int32_t& count, vec<float, max_year>& values,
+          vec<int32_t, max_year>&, int32_t& state, int32_t channel, int32_t,
+          const fmt::text<2>& mode, line80& line) {
+  if (capacity > max_year) capacity = max_year;
+  if (mode == "MR") read_series(capacity, id, first, count, values, state, channel, line);
+  if (mode == "MW") write_series(id, first, count, values, channel);
+}

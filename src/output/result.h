@@ -1,0 +1,10 @@
+// The result file of pair k, in Column or Decade layout.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "run/tables.h"
+
+// The result file's name for a ring-width file's name.
+std::string result_name(const name30& rw_name);
+
+void result(tables& t, int32_t k);
