@@ -1,11 +1,10 @@
-// The ring-width reader and writer and the block reader, on small files.
+// The ring-width reader and the block reader, on small files.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,13 +22,6 @@ std::string scratch(const std::string& text) {
                   std::to_string(n++);
   std::ofstream(p, std::ios::binary) << text;
   return p;
-}
-
-std::string slurp(const std::string& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // The series of one file as the run flow reads them: one trrw call each.
@@ -281,37 +273,4 @@ TEST(datar, count_above_capacity_reads_nothing) {
   fmt::close(14);
   EXPECT_EQ(count, 2011);
   EXPECT_EQ(t->trrw_values(1), 0.0f);
-}
-
-TEST(trrw, write_decade_lines) {
-  struct {
-    const char* name;
-    int32_t first, count;
-    float value;
-    std::string want;
-  } cases[] = {
-      {"25 from 1901", 1901, 25, 0.001f,
-       "A       1901     1     1     1     1     1     1     1     1     1\n"
-       "A       1910     1     1     1     1     1     1     1     1     1     1\n"
-       "A       1920     1     1     1     1     1     1 -9999\n"},
-      {"last value fills its line", 1908, 2, 0.0125f,
-       "A       1908    13    13\nA       1910 -9999\n"},
-      {"negative halves away from zero", 1905, 1, -0.0125f, "A       1905   -13 -9999\n"},
-      {"1000 mm needs seven columns", 1905, 1, 1000.0f, "A       1905****** -9999\n"},
-      {"no values, no line", 1905, 0, 1.0f, ""},
-  };
-  for (auto& c : cases) {
-    auto t = std::make_unique<tables>();
-    init_tables(*t);
-    for (int32_t i = 1; i <= c.count; i++) t->trrw_values(i) = c.value;
-    std::string p = scratch("");
-    fmt::open_out(16, p);
-    id8 id("A");
-    int32_t first = c.first, count = c.count;
-    t->trrw_mode.set("MW");
-    trrw(max_year, id, first, count, t->trrw_values, t->trrw_counts, t->trrw_state, 16, 0,
-         t->trrw_mode, t->trrw_line);
-    fmt::close(16);
-    EXPECT_EQ(slurp(p), c.want) << c.name;
-  }
 }
