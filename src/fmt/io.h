@@ -40,7 +40,8 @@ int32_t read_internal(std::string_view rec, const program& f, items list, int32_
 struct source;
 
 // List-directed forms: reads from the console unless given another source.
-void ld_read(items list, source* from = nullptr);
+void ld_read(item_run list, source* from = nullptr);
+inline void ld_read(items list, source* from = nullptr) { ld_read({list.begin(), list.size()}, from); }
 void ld_write(items list);
 
 // The message of the last failed statement that took its error branch.
