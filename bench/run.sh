@@ -150,8 +150,12 @@ if [ "${MICRO:-1}" != 0 ]; then
   echo
   if [ -x "$micro" ]; then
     echo "Micro-benchmarks ($micro):"
-    "$micro" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
-      2>/dev/null | grep -E '_median|^Benchmark|^---'
+    if [ "$runs" -gt 1 ]; then
+      "$micro" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+        2>/dev/null | grep -E '_median|^Benchmark|^---'
+    else
+      "$micro" 2>/dev/null
+    fi
   else
     echo "note: no micro-benchmarks at $micro (build with 'make build')"
   fi
