@@ -446,6 +446,20 @@ void out_int(const edit& e, int32_t v, char* out) {
 // d-th decimal, or to 7 significant digits when that is coarser), from the
 // bits of v. Rounding the exact value once is rounding its 8-digit cut,
 // since the halfway points have nothing beyond the 8th digit.
+// The last n digits of x, written backwards from p two at a time.
+char* put_digits(char* p, uint32_t x, int32_t n) {
+  static constexpr char pairs[] =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+      "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+  for (; n >= 2; n -= 2, x /= 100) {
+    const char* two = pairs + 2 * (x % 100);
+    *--p = two[1];
+    *--p = two[0];
+  }
+  if (n == 1) *--p = char('0' + x % 10);
+  return p;
+}
+
 bool fast_fixed(const edit& e, float v, char* out) {
   const int32_t w = e.w, d = e.d < 0 ? 0 : e.d;
   if (e.kind != 'F' || e.scale != 0 || d > 7 || w > 40 || !(v > -1e7f && v < 1e7f)) return false;
@@ -466,7 +480,19 @@ bool fast_fixed(const edit& e, float v, char* out) {
   const uint64_t x = m * p10[s];  // < 2^24 * 10^7 < 2^48
   uint64_t n = k == 0 ? x : k > 60 ? 0 : (x + (uint64_t(1) << (k - 1))) >> k;
   for (int32_t i = s; i < d; i++) n *= 10;
-  const uint32_t ip = uint32_t(n / p10[d]), fp = uint32_t(n - uint64_t(ip) * p10[d]);
+  // The common decimal counts divide by a constant, which costs a multiply.
+  uint64_t q;
+  switch (d) {
+    case 6:
+      q = n / 1000000u;
+      break;
+    case 3:
+      q = n / 1000u;
+      break;
+    default:
+      q = n / p10[d];
+  }
+  const uint32_t ip = uint32_t(q), fp = uint32_t(n - q * p10[d]);
   int32_t intd = 0;
   while (intd < 10 && ip >= p10[intd]) intd++;
   const char sg = sign_of(v < 0, e.sp);
@@ -478,11 +504,9 @@ bool fast_fixed(const edit& e, float v, char* out) {
   const bool zero = intd == 0 && len < w;
   if (zero) len++;
   char* p = out + w;
-  uint32_t f = fp;
-  for (int32_t i = 0; i < d; i++, f /= 10) *--p = char('0' + f % 10);
+  p = put_digits(p, fp, d);
   *--p = '.';
-  uint32_t g = ip;
-  for (int32_t i = 0; i < intd; i++, g /= 10) *--p = char('0' + g % 10);
+  p = put_digits(p, ip, intd);
   if (zero) *--p = '0';
   if (sg) *--p = sg;
   blanks(out, w - len);
