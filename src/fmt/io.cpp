@@ -79,7 +79,10 @@ struct in_stmt final : record_ops {
   int32_t pos = 0;
   rs last = rs::ok;
 
-  void literal(const char*, int32_t n) override { pos += n; }
+  bool literal(const char*, int32_t n) override {
+    pos += n;
+    return true;
+  }
   void move(opc code, int32_t n) override {
     switch (code) {
       case opc::t:
@@ -183,8 +186,10 @@ struct out_stmt final : record_ops {
     if (end > len) len = end;
     return at;
   }
-  void literal(const char* s, int32_t n) override {
-    if (char* at = room(n)) std::memcpy(at, s, size_t(n));
+  bool literal(const char* s, int32_t n) override {
+    char* at = room(n);
+    if (at && n > 0) std::memcpy(at, s, size_t(n));
+    return at != nullptr;
   }
   void move(opc code, int32_t n) override {
     switch (code) {
