@@ -80,7 +80,7 @@ struct in_stmt final : record_ops {
   rs last = rs::ok;
 
   bool literal(const char*, int32_t n) override {
-    pos += n;
+    pos = pos > INT32_MAX - n ? INT32_MAX : pos + n;
     return true;
   }
   void move(opc code, int32_t n) override {

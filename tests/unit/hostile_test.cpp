@@ -114,6 +114,8 @@ TEST(hostile_record, nul_bytes_and_long_records) {
   big += "12";
   EXPECT_EQ(read_outcome("(t4194305,i2)", big), "done 12");
   EXPECT_EQ(read_outcome("(2000000000x,i2)", big), "done 0");
+  // Positions stop at the largest column instead of wrapping round.
+  EXPECT_EQ(read_outcome("(2000000000x,2000000000x,'ab',i2)", " 5"), "done 0");
 }
 
 }  // namespace
