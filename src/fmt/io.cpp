@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "fmt/channel.h"
@@ -251,9 +252,9 @@ struct out_stmt final : record_ops {
 // Runs the items of a statement through format control. Returns the failure
 // message, or nullptr; a halt (no next record) sets halted.
 template <typename stmt>
-const char* drive(control& c, stmt& s, items list, bool& halted) {
+const char* drive(control& c, stmt& s, item_run list, bool& halted) {
   edit e{};
-  for (const item& it : list) {
+  for (const item& it : std::span<const item>(list.p, list.n)) {
     for (int32_t j = 0; j < it.n; j++) {
       step st = c.next(true, e);
       if (st == step::halt) {
@@ -270,7 +271,7 @@ const char* drive(control& c, stmt& s, items list, bool& halted) {
   return nullptr;
 }
 
-int32_t read_from(source* src, int32_t unit, const program& f, items list, int32_t h) {
+int32_t read_source(source* src, int32_t unit, const program& f, item_run list, int32_t h) {
   auto outcome_of = [&](int32_t o, const char* m, int os) -> int32_t {
     message = m;
     if ((o == error && (h & on_err)) || (o == eof && (h & on_end))) return o;
@@ -303,9 +304,9 @@ int32_t read_from(source* src, int32_t unit, const program& f, items list, int32
 int32_t read(int32_t unit, const program& f, items list, int32_t h) {
   if (unit == con) {
     flush_console();
-    return read_from(&console_in(), con, f, list, h);
+    return read_source(&console_in(), con, f, {list.begin(), list.size()}, h);
   }
-  return read_from(in_channel(unit), unit, f, list, h);
+  return read_source(in_channel(unit), unit, f, {list.begin(), list.size()}, h);
 }
 
 namespace {
@@ -322,17 +323,26 @@ struct memory_source final : source {
 };
 }  // namespace
 
+int32_t read_from(source& src, int32_t unit, const program& f, item_run list, int32_t h) {
+  return read_source(&src, unit, f, list, h);
+}
+
 int32_t read_internal(std::string_view rec, const program& f, items list, int32_t h) {
   memory_source m;
   m.rec = rec;
-  return read_from(&m, internal, f, list, h);
+  return read_source(&m, internal, f, {list.begin(), list.size()}, h);
 }
 
 int32_t write(int32_t unit, const program& f, items list) {
-  static std::string buf(4096, ' ');
   sink* dst = unit == con ? &console_out() : out_channel(unit);
-  if (f.err) fail(f.err, "WRITE", unit);
   if (!dst) fail("Unit is not open for writing", "WRITE", unit);
+  return write_to(*dst, unit, f, {list.begin(), list.size()});
+}
+
+int32_t write_to(sink& d, int32_t unit, const program& f, item_run list) {
+  static std::string buf(4096, ' ');
+  sink* dst = &d;
+  if (f.err) fail(f.err, "WRITE", unit);
   out_stmt s(dst, buf);
   control c(f, s, true);
   bool halted = false;

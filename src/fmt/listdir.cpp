@@ -1,5 +1,6 @@
 // List-directed console reads and writes: values in free form.
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "fmt/channel.h"
@@ -92,10 +93,10 @@ struct tokens {
 
 }  // namespace
 
-void ld_read(items list, source* from) {
+void ld_read(item_run list, source* from) {
   tokens tk(from ? *from : console_in());
   std::string v;
-  for (const item& it : list) {
+  for (const item& it : std::span<const item>(list.p, list.n)) {
     for (int32_t j = 0; j < it.n; j++) {
       if (tk.slash) return;
       if (!tk.next(v)) continue;

@@ -6,7 +6,7 @@
 #   files/         input files, copied into a scratch directory first
 #   setup          optional shell script run in the scratch directory first
 #   screen         optional: run under a virtual X server, pressing Return in
-#                  each plot window as it appears
+#                  each plot window as it appears; without it DISPLAY is unset
 #   expect/stdout, expect/stderr, expect/status
 #   expect/files/  files that must exist afterwards, byte for byte
 #                  (PostScript is compared without its creation-date line)
@@ -40,7 +40,8 @@ SH
   timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/.screen.sh"
   rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done"
 else
-  timeout 300 "$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+  # Without a screen file a case has no display, whatever the caller has.
+  timeout 300 env -u DISPLAY "$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
   echo $? > "$work/.status"
 fi
 

@@ -1,0 +1,39 @@
+#include <plplot/plplot.h>
+
+#include "plot/calls.h"
+
+namespace {
+
+void sdev(const char* d) { plsdev(d); }
+void sfnam(const char* f) { plsfnam(f); }
+void scol0(int32_t i, int32_t r, int32_t g, int32_t b) { plscol0(i, r, g, b); }
+void scolbg(int32_t r, int32_t g, int32_t b) { plscolbg(r, g, b); }
+void init() { plinit(); }
+void fontld(int32_t s) { plfontld(s); }
+void font(int32_t f) { plfont(f); }
+void ssub(int32_t x, int32_t y) { plssub(x, y); }
+void adv(int32_t p) { pladv(p); }
+void vpor(double a, double b, double c, double d) { plvpor(a, b, c, d); }
+void wind(double a, double b, double c, double d) { plwind(a, b, c, d); }
+void col0(int32_t i) { plcol0(i); }
+void axes(double x0, double y0, const char* xo, double xt, int32_t nx, const char* yo, double yt,
+          int32_t ny) {
+  plaxes(x0, y0, xo, xt, nx, yo, yt, ny);
+}
+void lab(const char* x, const char* y, const char* t) { pllab(x, y, t); }
+void lsty(int32_t s) { pllsty(s); }
+// This library's plwidth draws the widths the older plwid took.
+void width(double w) { plwidth(w); }
+void line(int32_t n, const double* x, const double* y) { plline(n, x, y); }
+void mtex(const char* s, double d, double p, double j, const char* t) { plmtex(s, d, p, j, t); }
+void end() { plend(); }
+
+const plot_calls real = {sdev, sfnam, scol0, scolbg, init, fontld, font, ssub, adv, vpor,
+                         wind, col0, axes, lab, lsty, width, line, mtex, end};
+const plot_calls* redirected = nullptr;
+
+}  // namespace
+
+const plot_calls& plplot_calls() { return real; }
+void use_calls(const plot_calls* c) { redirected = c; }
+const plot_calls* test_calls() { return redirected; }

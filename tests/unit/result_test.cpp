@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "output/result.h"
+
+namespace {
+
+TEST(result, file_names) {
+  const std::string b27(27, 'b'), b28(28, 'b'), b29(29, 'b'), b30(30, 'b');
+  struct {
+    std::string rw, want;
+  } cases[] = {
+      {"site1.rwl", "site1_BAI"},
+      {"data/site1.rwl", "data/site1_BAI"},
+      // Only the last path component is searched for the end of the base name.
+      {"../data/x.rwl", "../data/x_BAI"},
+      {"run.2/x.rwl", "run.2/x_BAI"},
+      {"abc def.txt", "abc_BAI"},
+      {"noext", "noext_BAI"},
+      {".hidden", "_BAI"},
+      // The name holds 30 characters: a long base name loses part of the suffix.
+      {b27 + ".rw", b27 + "_BA"},
+      {b28 + ".r", b28 + "_B"},
+      {b29 + ".", b29 + "_"},
+      {"dir/" + std::string(24, 'b') + ".xy", "dir/" + std::string(24, 'b') + "_B"},
+      // ... but never so much that the result would replace the input.
+      {b30, b30 + "_BAI"},
+      {"d/" + b28, "d/" + b28 + "_BAI"},
+      // Characters past the 30th were never part of the name.
+      {b30 + "xyz.rwl", b30 + "_BAI"},
+  };
+  for (auto& c : cases) EXPECT_EQ(result_name(name30(c.rw)), c.want) << c.rw;
+}
+
+}  // namespace
