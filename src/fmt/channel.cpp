@@ -174,6 +174,10 @@ line_writer& stdout_writer() {
 
 std::string path(std::string_view name) { return std::string(name); }
 
+// A name holding a NUL byte names no file: the system would see only the part
+// before it, and a result name made from it could replace its own input.
+bool nameable(std::string_view name) { return name.find('\0') == name.npos; }
+
 }  // namespace
 
 rs memory_lines::next(record& r) {
@@ -196,6 +200,7 @@ int32_t tab_size() {
 }
 
 bool exists(std::string_view name) {
+  if (!nameable(name)) return false;
   struct stat st;
   return ::stat(path(name).c_str(), &st) == 0;
 }
@@ -204,6 +209,7 @@ void open_in(int32_t unit, std::string_view name) {
   channel* c = slot(unit);
   if (!c) fail("Unit number out of range", "OPEN", unit);
   close(unit);
+  if (!nameable(name)) fail_os(ENOENT, "OPEN", unit);
   int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail_os(errno, "OPEN", unit);
   struct stat st;
@@ -218,6 +224,7 @@ void open_out(int32_t unit, std::string_view name) {
   channel* c = slot(unit);
   if (!c) fail("Unit number out of range", "OPEN", unit);
   close(unit);
+  if (!nameable(name)) fail_os(EINVAL, "OPEN", unit);
   int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) fail_os(errno, "OPEN", unit);
   c->out.reset(new line_writer(fd));
