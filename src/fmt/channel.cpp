@@ -116,6 +116,7 @@ struct line_writer final : sink {
   std::unique_ptr<char[]> buf{new char[chunk]};
   size_t have = 0;
   int err = 0;
+  bool open = false;  // the last record was left open by "$"
 
   explicit line_writer(int f) : fd(f) {}
 
@@ -148,7 +149,14 @@ struct line_writer final : sink {
   bool put(const char* s, int32_t len, bool end_line) override {
     if (err) return false;
     if (!append(s, size_t(len))) return false;
+    open = !end_line;
     return !end_line || append("\n", 1);
+  }
+  // Closing a file completes a record left open.
+  bool finish() {
+    if (open && !err && !append("\n", 1)) return false;
+    open = false;
+    return err == 0 && drain();
   }
   int os_error() const override { return err; }
 };
@@ -239,7 +247,7 @@ void close(int32_t unit) {
   }
   if (c->out) {
     auto w = std::move(c->out);
-    bool ok = w->err == 0 && w->drain();
+    bool ok = w->finish();
     int err = w->err;
     if (::close(w->fd) != 0 && ok) {
       ok = false;
@@ -256,7 +264,7 @@ void close_all() {
       c.in.reset();
     }
     if (c.out) {
-      c.out->drain();
+      c.out->finish();
       ::close(c.out->fd);
       c.out.reset();
     }

@@ -2,6 +2,10 @@
 // failure report, never in a hang, a crash or an unbounded allocation.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "fmt/channel.h"
@@ -116,6 +120,56 @@ TEST(hostile_record, nul_bytes_and_long_records) {
   EXPECT_EQ(read_outcome("(2000000000x,i2)", big), "done 0");
   // Positions stop at the largest column instead of wrapping round.
   EXPECT_EQ(read_outcome("(2000000000x,2000000000x,'ab',i2)", " 5"), "done 0");
+}
+
+}  // namespace
+
+namespace {
+
+std::string contents(const char* name) {
+  std::string s;
+  if (FILE* f = std::fopen(name, "rb")) {
+    char b[4096];
+    size_t n;
+    while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
+    std::fclose(f);
+  }
+  return s;
+}
+
+// Every file the run has written is whole on disk when a later statement
+// ends the run: closed files at once, open ones when the report closes them,
+// a record left open by "$" completed.
+TEST(hostile_output, files_are_complete_when_a_later_statement_fails) {
+  char dir[] = "/tmp/lvk-out-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string a = std::string(dir) + "/a", b = std::string(dir) + "/b";
+  const std::string c = std::string(dir) + "/c";
+  set_end_hook(throw_end);
+  std::string big(100000, 'x');  // more than the channel's buffer
+  int status = 0;
+  try {
+    open_out(16, a);
+    write(16, fixed("(a)"), {txt(big.data(), int32_t(big.size()))});
+    write(16, fixed("(1x,i4)"), {it(int32_t(1953))});
+    fmt::close(16);
+    open_out(17, b);
+    write(17, fixed("(1x,'Year')"), {});
+    open_out(18, c);
+    write(18, fixed("(1x,'open record',$)"), {});
+    write(17, compile("(i2"), {});  // a format that cannot be interpreted
+  } catch (const ended& e) {
+    status = e.status;
+  }
+  set_end_hook(nullptr);
+  EXPECT_EQ(status, 255);
+  EXPECT_EQ(contents(a.c_str()), big + "\n 1953\n");
+  EXPECT_EQ(contents(b.c_str()), " Year\n");
+  EXPECT_EQ(contents(c.c_str()), " open record\n");
+  std::remove(a.c_str());
+  std::remove(b.c_str());
+  std::remove(c.c_str());
+  rmdir(dir);
 }
 
 }  // namespace
