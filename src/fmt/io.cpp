@@ -74,6 +74,18 @@ bool to_int(float f, int32_t& v) {
   return true;
 }
 
+// The position after T, TL, TR or X: never before column 1, never past 32 bits.
+int32_t moved(opc code, int32_t pos, int32_t n) {
+  switch (code) {
+    case opc::t:
+      return n - 1;
+    case opc::tl:
+      return pos > n ? pos - n : 0;
+    default:
+      return pos > INT32_MAX - n ? INT32_MAX : pos + n;
+  }
+}
+
 struct in_stmt final : record_ops {
   source* src;
   record rec;
@@ -84,18 +96,7 @@ struct in_stmt final : record_ops {
     pos = pos > INT32_MAX - n ? INT32_MAX : pos + n;
     return true;
   }
-  void move(opc code, int32_t n) override {
-    switch (code) {
-      case opc::t:
-        pos = n - 1;
-        break;
-      case opc::tl:
-        pos = pos > n ? pos - n : 0;
-        break;
-      default:
-        pos = pos > INT32_MAX - n ? INT32_MAX : pos + n;
-    }
-  }
+  void move(opc code, int32_t n) override { pos = moved(code, pos, n); }
   bool next_record() override {
     last = src->next(rec);
     pos = 0;
@@ -192,18 +193,7 @@ struct out_stmt final : record_ops {
     if (at && n > 0) std::memcpy(at, s, size_t(n));
     return at != nullptr;
   }
-  void move(opc code, int32_t n) override {
-    switch (code) {
-      case opc::t:
-        pos = n - 1;
-        break;
-      case opc::tl:
-        pos = pos > n ? pos - n : 0;
-        break;
-      default:
-        pos = pos > INT32_MAX - n ? INT32_MAX : pos + n;
-    }
-  }
+  void move(opc code, int32_t n) override { pos = moved(code, pos, n); }
   bool emit(bool end_line) {
     if (err) return false;
     if (!dst->put(buf.data(), len, end_line)) ok = false;
