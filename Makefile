@@ -3,7 +3,7 @@ BUILD    ?= build
 SANBUILD ?= build-san
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: setup configure build run test test-fast san fuzz bench clean
+.PHONY: setup configure build run test test-fast san fuzz fuzz-regress bench clean
 
 setup:
 	@sh tools/setup.sh
@@ -23,16 +23,24 @@ san: setup $(SANBUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/lorvak
 
-# The whole suite: the release build, then the same tests under ASan and UBSan.
+# The whole suite: the release build, then the same tests under ASan and UBSan,
+# then every fuzz target over its committed inputs.
 test: build san
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
+	sh tests/fuzz/run.sh 5 regress
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Each fuzz target for a minute (clang, libFuzzer, in build-fuzz).
 fuzz: setup
 	sh tests/fuzz/run.sh 60
+
+# Each fuzz target for a few seconds over its committed inputs: every input
+# that once failed stays a regression case.
+fuzz-regress: setup
+	sh tests/fuzz/run.sh 5 regress
 
 bench: build
 	sh bench/run.sh

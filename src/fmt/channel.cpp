@@ -119,6 +119,7 @@ struct line_writer final : sink {
   std::unique_ptr<char[]> buf{new char[chunk]};
   size_t have = 0;
   int err = 0;
+  bool open = false;  // the last record was left open by "$"
 
   explicit line_writer(int f) : fd(f) {}
 
@@ -151,7 +152,14 @@ struct line_writer final : sink {
   bool put(const char* s, int32_t len, bool end_line) override {
     if (err) return false;
     if (!append(s, size_t(len))) return false;
+    open = !end_line;
     return !end_line || append("\n", 1);
+  }
+  // Closing a file completes a record left open.
+  bool finish() {
+    if (open && !err && !append("\n", 1)) return false;
+    open = false;
+    return err == 0 && drain();
   }
   int os_error() const override { return err; }
 };
@@ -177,6 +185,10 @@ line_writer& stdout_writer() {
 
 std::string path(std::string_view name) { return std::string(name); }
 
+// A name holding a NUL byte names no file: the system would see only the part
+// before it, and a result name made from it could replace its own input.
+bool nameable(std::string_view name) { return name.find('\0') == name.npos; }
+
 }  // namespace
 
 rs memory_lines::next(record& r) {
@@ -199,6 +211,7 @@ int32_t tab_size() {
 }
 
 bool exists(std::string_view name) {
+  if (!nameable(name)) return false;
   struct stat st;
   return ::stat(path(name).c_str(), &st) == 0;
 }
@@ -207,6 +220,7 @@ void open_in(int32_t unit, std::string_view name) {
   channel* c = slot(unit);
   if (!c) fail("Unit number out of range", "OPEN", unit);
   close(unit);
+  if (!nameable(name)) fail_os(ENOENT, "OPEN", unit);
   int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail_os(errno, "OPEN", unit);
   struct stat st;
@@ -221,6 +235,7 @@ void open_out(int32_t unit, std::string_view name) {
   channel* c = slot(unit);
   if (!c) fail("Unit number out of range", "OPEN", unit);
   close(unit);
+  if (!nameable(name)) fail_os(EINVAL, "OPEN", unit);
   int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) fail_os(errno, "OPEN", unit);
   c->out.reset(new line_writer(fd));
@@ -235,7 +250,7 @@ void close(int32_t unit) {
   }
   if (c->out) {
     auto w = std::move(c->out);
-    bool ok = w->err == 0 && w->drain();
+    bool ok = w->finish();
     int err = w->err;
     if (::close(w->fd) != 0 && ok) {
       ok = false;
@@ -252,7 +267,7 @@ void close_all() {
       c.in.reset();
     }
     if (c.out) {
-      c.out->drain();
+      c.out->finish();
       ::close(c.out->fd);
       c.out.reset();
     }

@@ -6,7 +6,12 @@ step control::next(bool more, edit& e) {
   const op* ops = p->ops.data();
   for (;;) {
     const op& o = ops[pc];
+    if (++idle > max_idle) {
+      err = "Format repeats without transferring data";
+      return step::fail;
+    }
     if (left > 0) {
+      idle = 0;
       if (!more) return step::stop;
       if (--left == 0) pc++;
       e.kind = o.kind;
@@ -25,7 +30,7 @@ step control::next(bool more, edit& e) {
         left = o.rep;
         continue;
       case opc::lit:
-        r->literal(p->lits.data() + o.jump, o.len);
+        if (!r->literal(p->lits.data() + o.jump, o.len)) return step::halt;
         break;
       case opc::x:
       case opc::t:
@@ -35,6 +40,7 @@ step control::next(bool more, edit& e) {
         break;
       case opc::slash:
         if (!r->next_record()) return step::halt;
+        if (!output) idle = 0;
         break;
       case opc::colon:
         if (!more) return step::stop;
@@ -77,6 +83,7 @@ step control::next(bool more, edit& e) {
         }
         moved = false;
         if (!r->next_record()) return step::halt;
+        if (!output) idle = 0;
         pc = p->revert;
         continue;
     }

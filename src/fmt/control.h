@@ -9,7 +9,7 @@ namespace fmt {
 
 // What the statement does for control edits.
 struct record_ops {
-  virtual void literal(const char* s, int32_t n) = 0;
+  virtual bool literal(const char* s, int32_t n) = 0;  // false: the statement ends there
   virtual void move(opc code, int32_t n) = 0;  // x, t, tl, tr
   virtual bool next_record() = 0;              // false: the statement ends there
 };
@@ -17,6 +17,11 @@ struct record_ops {
 enum class step : uint8_t { data, stop, halt, fail };
 
 constexpr int32_t max_depth = 20;
+// Control edits carried out in a row without transferring an item (or, on
+// input, taking a new record) before the statement fails: a group repeated
+// without end, such as (2000000000(2000000000(1x))), would otherwise spin.
+// Far beyond any format that does something useful.
+constexpr int32_t max_idle = 1 << 22;
 
 struct control {
   const program* p;
@@ -32,6 +37,7 @@ struct control {
   bool bz = false, plus = false, dollar = false;
   int32_t scale = 0;
   bool moved = false;  // a data edit since the last reversion
+  int32_t idle = 0;    // control edits since the last item or input record
   const char* err = nullptr;
 
   control(const program& prog, record_ops& ops, bool out) : p(&prog), r(&ops), output(out) {}

@@ -92,7 +92,10 @@ struct in_stmt final : record_ops {
   int32_t pos = 0;
   rs last = rs::ok;
 
-  void literal(const char*, int32_t n) override { pos += n; }
+  bool literal(const char*, int32_t n) override {
+    pos = pos > INT32_MAX - n ? INT32_MAX : pos + n;
+    return true;
+  }
   void move(opc code, int32_t n) override { pos = moved(code, pos, n); }
   bool next_record() override {
     last = src->next(rec);
@@ -185,8 +188,10 @@ struct out_stmt final : record_ops {
     if (end > len) len = end;
     return at;
   }
-  void literal(const char* s, int32_t n) override {
-    if (char* at = room(n)) std::memcpy(at, s, size_t(n));
+  bool literal(const char* s, int32_t n) override {
+    char* at = room(n);
+    if (at && n > 0) std::memcpy(at, s, size_t(n));
+    return at != nullptr;
   }
   void move(opc code, int32_t n) override { pos = moved(code, pos, n); }
   bool emit(bool end_line) {

@@ -4,7 +4,9 @@
 # A case directory holds:
 #   input          what the user types (standard input)
 #   files/         input files, copied into a scratch directory first
-#   setup          optional shell script run in the scratch directory first
+#   setup          optional shell script run in the scratch directory first;
+#                  it may write .input there, used instead of input (for
+#                  inputs too big to commit)
 #   screen         optional: run under a virtual X server, pressing Return in
 #                  each plot window as it appears; without it DISPLAY is unset
 #   expect/stdout, expect/stderr, expect/status
@@ -20,6 +22,7 @@ cd "$work" || exit 1
 [ -f "$case_dir/setup" ] && sh "$case_dir/setup"
 input=/dev/null
 [ -f "$case_dir/input" ] && input="$case_dir/input"
+[ -f "$work/.input" ] && input="$work/.input"
 
 if [ -f "$case_dir/screen" ]; then
   cat > "$work/.press.sh" <<'SH'

@@ -100,7 +100,10 @@ TEST(format_parse, deep_nesting_is_parsed_and_left_to_control) {
 struct recorder final : record_ops {
   std::string log;
   int records_left = 100;
-  void literal(const char* s, int32_t n) override { log += "'" + std::string(s, size_t(n)) + "' "; }
+  bool literal(const char* s, int32_t n) override {
+    log += "'" + std::string(s, size_t(n)) + "' ";
+    return true;
+  }
   void move(opc code, int32_t n) override {
     const char* name = code == opc::x ? "X" : code == opc::t ? "T" : code == opc::tl ? "TL" : "TR";
     log += name + std::to_string(n) + " ";

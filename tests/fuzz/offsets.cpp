@@ -1,0 +1,38 @@
+// An offset file read under a user's READ format, for both offset kinds,
+// through the program's own offset reader. Input: the format on the first
+// line (cut to 30 characters, as the answer is), the file after it.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "harness.h"
+#include "input/offsets.h"
+#include "fmt/channel.h"
+#include "run/tables.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::init();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static auto t = std::make_unique<tables>();
+  std::string_view in(reinterpret_cast<const char*>(data), size);
+  std::string_view form = fuzz::line(in);
+  std::string name = fuzz::scratch("off", in);
+  for (int32_t kind = 1; kind <= 2; kind++) {
+    init_tables(*t);
+    t->offset_kind = kind;
+    t->offset_format.set(form);
+    t->offset_file_names(1).set(name);
+    t->rw_file_names(1).set("rings.txt");
+    t->file_count = 1;
+    t->series_count = 3;
+    try {
+      offsets(*t, 1);
+    } catch (const fuzz::ended&) {
+    }
+    fmt::close_all();
+  }
+  return 0;
+}

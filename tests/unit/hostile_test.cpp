@@ -1,0 +1,175 @@
+// Statements under hostile formats and records: each ends in an outcome or a
+// failure report, never in a hang, a crash or an unbounded allocation.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fmt/channel.h"
+#include "fmt/fail.h"
+#include "fmt/format.h"
+#include "fmt/io.h"
+
+using namespace fmt;
+
+namespace {
+
+struct ended {
+  int status;
+  std::string text;
+};
+
+void throw_end(int status, const std::string& text) { throw ended{status, text}; }
+
+// The second line of the failure report a write ends with, or "done".
+std::string write_report(const std::string& form, items list) {
+  set_end_hook(throw_end);
+  std::string got = "done";
+  try {
+    open_out(16, "/dev/null");
+    write(16, compile(form), list);
+    fmt::close(16);
+  } catch (const ended& e) {
+    size_t a = e.text.find('\n') + 1;
+    got = e.text.substr(a, e.text.find('\n', a) - a);
+  }
+  set_end_hook(nullptr);
+  return got;
+}
+
+// The outcome of an internal read with an error branch, and its message.
+std::string read_outcome(const std::string& form, const std::string& rec) {
+  int32_t i = 0;
+  int32_t o = read_internal(rec, compile(form), {it(i)}, on_both);
+  return o == done ? "done " + std::to_string(i) : o == eof ? "eof" : last_message();
+}
+
+std::string nested(int n, const char* inner) {
+  return "(" + std::string(size_t(n), '(') + inner + std::string(size_t(n), ')') + ")";
+}
+
+TEST(hostile_format, endless_repeats_fail_on_input) {
+  const char* spin = "Format repeats without transferring data";
+  struct {
+    std::string form, rec, want;
+  } cases[] = {
+      {"(2000000000(2000000000(1x)),i2)", " 5", spin},
+      {"(2000000000(2000000000('ab')),i2)", " 5", spin},
+      {"(1111111(123456(())))", " 5", spin},
+      {"(2000000000(tr2000000000,tl2000000000),i2)", " 5", spin},
+      // A repeat that ends in time is carried out: 3 times 1x, then the fields.
+      {"(3(1x),i2)", "    7", "done 7"},
+      // Record ends: the one record of an internal read is soon used up.
+      {"(2000000000(2000000000(/)),i2)", " 5", "eof"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_outcome(c.form, c.rec), c.want) << c.form;
+}
+
+TEST(hostile_format, endless_output_fails_with_a_report) {
+  const int32_t v = 7;
+  EXPECT_EQ(write_report("(i1,2000000000(2000000000(/)))", {it(v), it(v)}),
+            "? Format repeats without transferring data");
+  EXPECT_EQ(write_report("(2000000000(2000000000(1x)))", {it(v)}),
+            "? Format repeats without transferring data");
+  EXPECT_EQ(write_report("(2000000000('abc'))", {}), "? Output record too long");
+  EXPECT_EQ(write_report("(t2000000000,i1)", {it(v)}), "? Output record too long");
+  EXPECT_EQ(write_report("(3(/),i1)", {it(v)}), "done");
+}
+
+TEST(hostile_format, groups_nested_1000_deep) {
+  // Parsed whole; the 21st level fails when control enters it.
+  EXPECT_EQ(read_outcome(nested(1000, "i2"), " 5"), "Format group table overflow");
+  EXPECT_EQ(read_outcome(nested(19, "i2"), " 5"), "done 5");
+  EXPECT_EQ(read_outcome("(" + std::string(1000, '(') + "i2", " 5"),
+            "Format string has unmatched parens");
+  EXPECT_EQ(read_outcome("(i2" + std::string(1000, ')'), " 5"), "done 5");
+  const int32_t v = 7;
+  EXPECT_EQ(write_report(nested(1000, "i2"), {it(v)}), "? Format group table overflow");
+}
+
+TEST(hostile_format, integer_fields_beyond_32_bits) {
+  struct {
+    const char* form;
+    const char* rec;
+    const char* want;
+  } cases[] = {
+      {"(i11)", " 2147483647", "done 2147483647"},
+      {"(i11)", "-2147483648", "done -2147483648"},
+      {"(i11)", " 2147483648", "Illegal character in numeric input"},
+      {"(i11)", "-2147483649", "Illegal character in numeric input"},
+      {"(i30)", "  99999999999999999999999999", "Illegal character in numeric input"},
+      {"(bz,i12)", "21474836    ", "Illegal character in numeric input"},
+      {"(bz,i10)", "21474836  ", "done 2147483600"},
+      {"(f12.0)", "  3000000000", "Illegal character in numeric input"},
+      {"(e12.3)", "    1.0e+300", "Illegal character in numeric input"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_outcome(c.form, c.rec), c.want) << c.form << c.rec;
+}
+
+TEST(hostile_record, nul_bytes_and_long_records) {
+  std::string rec(" 5");
+  rec += '\0';
+  EXPECT_EQ(read_outcome("(i3)", rec), "Illegal character in numeric input");
+  EXPECT_EQ(read_outcome("(i3)", std::string("4\0" "2", 3)), "Illegal character in numeric input");
+  std::string big(4 << 20, ' ');
+  big += "12";
+  EXPECT_EQ(read_outcome("(t4194305,i2)", big), "done 12");
+  EXPECT_EQ(read_outcome("(2000000000x,i2)", big), "done 0");
+  // Positions stop at the largest column instead of wrapping round.
+  EXPECT_EQ(read_outcome("(2000000000x,2000000000x,'ab',i2)", " 5"), "done 0");
+}
+
+}  // namespace
+
+namespace {
+
+std::string contents(const char* name) {
+  std::string s;
+  if (FILE* f = std::fopen(name, "rb")) {
+    char b[4096];
+    size_t n;
+    while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
+    std::fclose(f);
+  }
+  return s;
+}
+
+// Every file the run has written is whole on disk when a later statement
+// ends the run: closed files at once, open ones when the report closes them,
+// a record left open by "$" completed.
+TEST(hostile_output, files_are_complete_when_a_later_statement_fails) {
+  char dir[] = "/tmp/lvk-out-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string a = std::string(dir) + "/a", b = std::string(dir) + "/b";
+  const std::string c = std::string(dir) + "/c";
+  set_end_hook(throw_end);
+  std::string big(100000, 'x');  // more than the channel's buffer
+  int status = 0;
+  try {
+    open_out(16, a);
+    write(16, fixed("(a)"), {txt(big.data(), int32_t(big.size()))});
+    write(16, fixed("(1x,i4)"), {it(int32_t(1953))});
+    fmt::close(16);
+    open_out(17, b);
+    write(17, fixed("(1x,'Year')"), {});
+    open_out(18, c);
+    write(18, fixed("(1x,'open record',$)"), {});
+    write(17, compile("(i2"), {});  // a format that cannot be interpreted
+  } catch (const ended& e) {
+    status = e.status;
+  }
+  set_end_hook(nullptr);
+  EXPECT_EQ(status, 255);
+  EXPECT_EQ(contents(a.c_str()), big + "\n 1953\n");
+  EXPECT_EQ(contents(b.c_str()), " Year\n");
+  EXPECT_EQ(contents(c.c_str()), " open record\n");
+  std::remove(a.c_str());
+  std::remove(b.c_str());
+  std::remove(c.c_str());
+  rmdir(dir);
+}
+
+}  // namespace
