@@ -23,12 +23,13 @@ san: setup $(SANBUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/lorvak
 
-# The whole suite: the release build, then the same tests under ASan and UBSan,
-# then every fuzz target over its committed inputs.
+# The whole suite: every fuzz target over its committed inputs, the release
+# build's tests, then the same tests under ASan and UBSan (whose summary line
+# closes the output).
 test: build san
+	sh tests/fuzz/run.sh 5 regress
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
-	sh tests/fuzz/run.sh 5 regress
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
