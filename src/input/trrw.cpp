@@ -21,11 +21,13 @@ bool blank(const line80& line) { return line.trim().empty(); }
 
 void read_series(int32_t capacity, id8& id, int32_t& first, int32_t& count,
                  vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line) {
+  static const fmt::program& whole = fmt::fixed("(A80)");
+  static const fmt::program& decade = fmt::fixed("(A,T9,I4,10I6)");
   count = 0;
   int32_t decades = 0, titles = 0;
   state = (state > 0 ? state : 0) + 1;
   for (;;) {
-    if (fmt::read(channel, fmt::fixed("(A80)"), {it(line)}, fmt::on_both) != fmt::done) {
+    if (fmt::read(channel, whole, {it(line)}, fmt::on_both) != fmt::done) {
       count = -999;
       state = -999;
       return;
@@ -43,7 +45,7 @@ void read_series(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     id8 lid;
     int32_t year = 0;
     int32_t v[10] = {};
-    if (fmt::read_internal(line.all(), fmt::fixed("(A,T9,I4,10I6)"),
+    if (fmt::read_internal(line.all(), decade,
                            {it(lid), it(year), fmt::run(v, 10)}, fmt::on_err) != fmt::done) {
       if (++titles > 25) fmt::stop("Sbr TRRW:  Over 25 text lines", 1);
       fmt::write(fmt::con, fmt::fixed("(/,1X,'Title of data:'/A)"), {it(line)});
