@@ -119,6 +119,12 @@ struct in_stmt final : record_ops {
     pos = pos > INT32_MAX - w ? INT32_MAX : pos + w;
   }
 
+  const char* transfer_run(edit& e, const item& it, int32_t j, int32_t k) {
+    for (const int32_t to = j + k; j < to;)
+      if (const char* m = transfer(e, it, j++)) return m;
+    return nullptr;
+  }
+
   // Convert one field into element j of an item.
   const char* transfer(edit& e, const item& it, int32_t j) {
     defaults(e, it);
@@ -237,6 +243,22 @@ struct out_stmt final : record_ops {
     }
     return nullptr;
   }
+
+  // Elements j .. j+k-1 under one edit. Reals, the bulk of every result row,
+  // get their room at once and go straight to the field editor.
+  const char* transfer_run(edit& e, const item& it, int32_t j, int32_t k) {
+    if (it.kind == ik::r32 && e.w > 0 && conversion(e.kind, it.kind) == conv::real &&
+        int64_t(e.w) * k <= max_out) {
+      char* at = room(e.w * k);
+      if (!at) return err;
+      const float* v = static_cast<const float*>(it.p) + j;
+      for (int32_t i = 0; i < k; i++, at += e.w) out_real(e, v[i], at);
+      return nullptr;
+    }
+    for (const int32_t to = j + k; j < to;)
+      if (const char* m = transfer(e, it, j++)) return m;
+    return nullptr;
+  }
 };
 
 // Runs the items of a statement through format control. Returns the failure
@@ -258,9 +280,8 @@ const char* drive(control& c, stmt& s, item_run list, bool& halted) {
       int32_t k = c.left < it.n - j ? c.left : it.n - j;
       if (k <= 0) continue;
       c.repeat(k);
-      for (const int32_t to = j + k; j < to;) {
-        if (const char* m = s.transfer(e, it, j++)) return m;
-      }
+      if (const char* m = s.transfer_run(e, it, j, k)) return m;
+      j += k;
     }
   }
   step st = c.next(false, e);
