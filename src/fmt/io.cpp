@@ -119,7 +119,19 @@ struct in_stmt final : record_ops {
     pos = pos > INT32_MAX - w ? INT32_MAX : pos + w;
   }
 
+  // Elements j .. j+k-1 under one edit. Integers, the values of every decade
+  // line, go straight to the field editor.
   const char* transfer_run(edit& e, const item& it, int32_t j, int32_t k) {
+    if (it.kind == ik::i32 && conversion(e.kind, it.kind) == conv::integer) {
+      int32_t* v = static_cast<int32_t*>(it.p) + j;
+      const char* s;
+      int32_t n;
+      for (int32_t i = 0; i < k; i++) {
+        field(e.w, true, s, n);
+        if (!in_int(e, s, n, v[i])) return e_numeric;
+      }
+      return nullptr;
+    }
     for (const int32_t to = j + k; j < to;)
       if (const char* m = transfer(e, it, j++)) return m;
     return nullptr;
