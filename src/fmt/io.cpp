@@ -358,16 +358,24 @@ int32_t read_from(source& src, int32_t unit, const program& f, item_run list, in
   return read_source(&src, unit, f, list, h);
 }
 
-int32_t read_internal(std::string_view rec, const program& f, items list, int32_t h) {
+int32_t read_internal(std::string_view rec, const program& f, item_run list, int32_t h) {
   memory_source m;
   m.rec = rec;
-  return read_source(&m, internal, f, {list.begin(), list.size()}, h);
+  return read_source(&m, internal, f, list, h);
+}
+
+int32_t read_internal(std::string_view rec, const program& f, items list, int32_t h) {
+  return read_internal(rec, f, item_run{list.begin(), list.size()}, h);
+}
+
+int32_t write(int32_t unit, const program& f, item_run list) {
+  sink* dst = unit == con ? &console_out() : out_channel(unit);
+  if (!dst) fail("Unit is not open for writing", "WRITE", unit);
+  return write_to(*dst, unit, f, list);
 }
 
 int32_t write(int32_t unit, const program& f, items list) {
-  sink* dst = unit == con ? &console_out() : out_channel(unit);
-  if (!dst) fail("Unit is not open for writing", "WRITE", unit);
-  return write_to(*dst, unit, f, {list.begin(), list.size()});
+  return write(unit, f, item_run{list.begin(), list.size()});
 }
 
 int32_t write_to(sink& d, int32_t unit, const program& f, item_run list) {

@@ -28,6 +28,7 @@ struct item_run {
 // runtime failure report naming the statement and its unit.
 int32_t read(int32_t unit, const program& f, items list, int32_t h = none);
 int32_t write(int32_t unit, const program& f, items list);
+int32_t write(int32_t unit, const program& f, item_run list);
 struct sink;
 // A write to any sink; failures are reported under the unit given.
 int32_t write_to(sink& dst, int32_t unit, const program& f, item_run list);
@@ -36,6 +37,7 @@ struct source;
 int32_t read_from(source& src, int32_t unit, const program& f, item_run list, int32_t h = none);
 // A read from a text held in memory: one record of that length.
 int32_t read_internal(std::string_view rec, const program& f, items list, int32_t h = none);
+int32_t read_internal(std::string_view rec, const program& f, item_run list, int32_t h = none);
 
 struct source;
 

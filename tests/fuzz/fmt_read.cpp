@@ -20,26 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool bare = !kinds.empty() && kinds[0] == '!';
   if (bare) kinds.remove_prefix(1);
   if (kinds.empty()) kinds = "irt";
-  if (kinds.size() > 8) kinds = kinds.substr(0, 8);
   fmt::program p = fmt::compile(form);
-  int32_t ints[16] = {};
-  float reals[8] = {};
-  bool logs[8] = {};
-  fmt::text<8> texts[8];
-  fmt::item list[8] = {};
-  for (size_t j = 0; j < kinds.size(); j++) {
-    switch (kinds[j]) {
-      case 'i': list[j] = fmt::it(ints[j]); break;
-      case 'r': list[j] = fmt::it(reals[j]); break;
-      case 'l': list[j] = fmt::it(logs[j]); break;
-      case 'n': list[j] = fmt::run(ints, 16); break;
-      default: list[j] = fmt::it(texts[j]); break;
-    }
-  }
+  fuzz::slots v;
+  v.build(kinds);
   try {
-    fuzz::with_items(list, kinds.size(), [&](fmt::items items) {
-      fmt::read_internal(in, p, items, bare ? fmt::none : fmt::on_both);
-    });
+    fmt::read_internal(in, p, v.items(), bare ? fmt::none : fmt::on_both);
   } catch (const fuzz::ended&) {
   }
   return 0;

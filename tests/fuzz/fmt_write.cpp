@@ -35,32 +35,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view form = fuzz::line(in);
   std::string_view kinds = fuzz::line(in);
   if (kinds.empty()) kinds = "irt";
-  if (kinds.size() > 8) kinds = kinds.substr(0, 8);
   fmt::program p = fmt::compile(form);
   bytes b{in};
-  int32_t ints[16] = {};
-  float reals[8] = {};
-  bool logs[8] = {};
-  fmt::text<8> texts[8];
-  fmt::item list[8] = {};
-  for (size_t j = 0; j < kinds.size(); j++) {
-    switch (kinds[j]) {
-      case 'i': b.take(&ints[j], 4); list[j] = fmt::it(ints[j]); break;
-      case 'r': b.take(&reals[j], 4); list[j] = fmt::it(reals[j]); break;
+  fuzz::slots v;
+  v.build(kinds, [&](char k, size_t j) {
+    switch (k) {
+      case 'i': b.take(&v.ints[j], 4); break;
+      case 'r': b.take(&v.reals[j], 4); break;
       case 'l': {
         unsigned char c;
         b.take(&c, 1);
-        logs[j] = c & 1;
-        list[j] = fmt::it(logs[j]);
+        v.logs[j] = c & 1;
         break;
       }
-      case 'n': b.take(ints, sizeof ints); list[j] = fmt::run(ints, 16); break;
-      default: b.take(texts[j].c, 8); list[j] = fmt::it(texts[j]); break;
+      case 'n': b.take(v.ints, sizeof v.ints); break;
+      default: b.take(v.texts[j].c, 8); break;
     }
-  }
+  });
   try {
     fmt::open_out(16, "/dev/null");
-    fuzz::with_items(list, kinds.size(), [&](fmt::items items) { fmt::write(16, p, items); });
+    fmt::write(16, p, v.items());
     fmt::close(16);
   } catch (const fuzz::ended&) {
   }

@@ -50,21 +50,36 @@ inline std::string scratch(const char* tag, std::string_view body) {
   return name;
 }
 
-// A statement's item list is an initializer list, which only a literal list
-// can build: one call per length, up to 8 items.
-template <typename F>
-void with_items(const fmt::item* a, size_t n, F f) {
-  switch (n) {
-    case 0: return f({});
-    case 1: return f({a[0]});
-    case 2: return f({a[0], a[1]});
-    case 3: return f({a[0], a[1], a[2]});
-    case 4: return f({a[0], a[1], a[2], a[3]});
-    case 5: return f({a[0], a[1], a[2], a[3], a[4]});
-    case 6: return f({a[0], a[1], a[2], a[3], a[4], a[5]});
-    case 7: return f({a[0], a[1], a[2], a[3], a[4], a[5], a[6]});
-    default: return f({a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]});
+// Up to 8 items of the kinds a line of the input names: i integer, r real,
+// l logical, n a run of 16 integers, anything else a text of 8. fill(kind,
+// slot) may give each its value before the item is made.
+struct slots {
+  int32_t ints[16] = {};
+  float reals[8] = {};
+  bool logs[8] = {};
+  fmt::text<8> texts[8];
+  fmt::item list[8] = {};
+  size_t n = 0;
+
+  template <typename F>
+  void build(std::string_view kinds, F fill) {
+    n = kinds.size() < 8 ? kinds.size() : 8;
+    for (size_t j = 0; j < n; j++) {
+      char k = kinds[j];
+      fill(k, j);
+      switch (k) {
+        case 'i': list[j] = fmt::it(ints[j]); break;
+        case 'r': list[j] = fmt::it(reals[j]); break;
+        case 'l': list[j] = fmt::it(logs[j]); break;
+        case 'n': list[j] = fmt::run(ints, 16); break;
+        default: list[j] = fmt::it(texts[j]); break;
+      }
+    }
   }
-}
+  void build(std::string_view kinds) {
+    build(kinds, [](char, size_t) {});
+  }
+  fmt::item_run items() const { return {list, n}; }
+};
 
 }  // namespace fuzz
