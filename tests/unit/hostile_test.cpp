@@ -12,32 +12,22 @@
 #include "fmt/fail.h"
 #include "fmt/format.h"
 #include "fmt/io.h"
+#include "ended.h"
 
 using namespace fmt;
 
 namespace {
 
-struct ended {
-  int status;
-  std::string text;
-};
-
-void throw_end(int status, const std::string& text) { throw ended{status, text}; }
-
 // The second line of the failure report a write ends with, or "done".
 std::string write_report(const std::string& form, items list) {
-  set_end_hook(throw_end);
-  std::string got = "done";
-  try {
+  ended e = run_to_end([&] {
     open_out(16, "/dev/null");
     write(16, compile(form), list);
     fmt::close(16);
-  } catch (const ended& e) {
-    size_t a = e.text.find('\n') + 1;
-    got = e.text.substr(a, e.text.find('\n', a) - a);
-  }
-  set_end_hook(nullptr);
-  return got;
+  });
+  if (e.status == -1) return "done";
+  size_t a = e.text.find('\n') + 1;
+  return e.text.substr(a, e.text.find('\n', a) - a);
 }
 
 // The outcome of an internal read with an error branch, and its message.
@@ -145,10 +135,8 @@ TEST(hostile_output, files_are_complete_when_a_later_statement_fails) {
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::string a = std::string(dir) + "/a", b = std::string(dir) + "/b";
   const std::string c = std::string(dir) + "/c";
-  set_end_hook(throw_end);
   std::string big(100000, 'x');  // more than the channel's buffer
-  int status = 0;
-  try {
+  ended e = run_to_end([&] {
     open_out(16, a);
     write(16, fixed("(a)"), {txt(big.data(), int32_t(big.size()))});
     write(16, fixed("(1x,i4)"), {it(int32_t(1953))});
@@ -158,11 +146,8 @@ TEST(hostile_output, files_are_complete_when_a_later_statement_fails) {
     open_out(18, c);
     write(18, fixed("(1x,'open record',$)"), {});
     write(17, compile("(i2"), {});  // a format that cannot be interpreted
-  } catch (const ended& e) {
-    status = e.status;
-  }
-  set_end_hook(nullptr);
-  EXPECT_EQ(status, 255);
+  });
+  EXPECT_EQ(e.status, 255);
   EXPECT_EQ(contents(a.c_str()), big + "\n 1953\n");
   EXPECT_EQ(contents(b.c_str()), " Year\n");
   EXPECT_EQ(contents(c.c_str()), " open record\n");

@@ -7,6 +7,7 @@
 #include "fmt/channel.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "ended.h"
 
 using namespace fmt;
 
@@ -185,26 +186,6 @@ TEST(statements, write_cases) {
     write_to(out, 16, p, v.run());
     EXPECT_EQ(out.out, c.expect) << c.format;
   }
-}
-
-// Runs f with the end hook set; returns the status and the text for stderr.
-struct ended {
-  int status;
-  std::string text;
-};
-void throw_end(int status, const std::string& text) { throw ended{status, text}; }
-
-template <typename F>
-ended run_to_end(F f) {
-  set_end_hook(throw_end);
-  try {
-    f();
-  } catch (const ended& e) {
-    set_end_hook(nullptr);
-    return e;
-  }
-  set_end_hook(nullptr);
-  return {-1, "did not end"};
 }
 
 TEST(statements, unhandled_outcomes_end_with_the_failure_report) {
