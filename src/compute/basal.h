@@ -2,6 +2,6 @@
 // pair's yearly means.
 #pragma once
 #include <cstdint>
-#include "run/tables.h"
+#include "tables/tables.h"
 
 void basal(tables& t, int32_t k);

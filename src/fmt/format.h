@@ -1,5 +1,6 @@
 // A format text parsed once into a compact program of descriptors.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,8 +49,25 @@ struct program {
 // Parse a format text. Never fails: a malformed text gives a program whose err is set.
 program compile(std::string_view text);
 
-// A format text of the program itself: parsed on first use and kept for the
-// run, keyed by the text's address.
+// A format text of the program itself, as a template argument so that only a
+// literal can be one: fixed<"(1x,a)">() is parsed on first use and kept for the
+// run (a function-local static, so safe to reach from several threads).
+template <size_t N>
+struct literal {
+  char s[N];
+  constexpr literal(const char (&t)[N]) {
+    for (size_t i = 0; i < N; i++) s[i] = t[i];
+  }
+  constexpr std::string_view view() const { return std::string_view(s, N - 1); }
+};
+
+template <literal L>
+const program& fixed() {
+  static const program p = compile(L.view());
+  return p;
+}
+
+// The older form, keyed by the text's address; being replaced by fixed<>().
 const program& fixed(const char* text);
 
 }  // namespace fmt

@@ -2,7 +2,7 @@
 // year and value format, then the values under that format.
 #pragma once
 #include <cstdint>
-#include "run/tables.h"
+#include "tables/tables.h"
 
 // A header count above capacity is returned as it is, with no value read.
 void datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t& first,

@@ -1,7 +1,7 @@
 // The offset file of pair k: one pith estimate or diameter per series.
 #pragma once
 #include <cstdint>
-#include "run/tables.h"
+#include "tables/tables.h"
 
 // Returns only when there is one value per series; otherwise ends the run.
 void offsets(tables& t, int32_t k);

@@ -1,7 +1,7 @@
 // Decade-format ring-width series: read one ("MR") or write one ("MW").
 #pragma once
 #include <cstdint>
-#include "run/tables.h"
+#include "tables/tables.h"
 
 // A read call stores at most capacity values; a series with more returns
 // count = capacity + 1 and leaves the rest of the series unread.

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "run/tables.h"
+#include "tables/tables.h"
 
 // The result file's name for a ring-width file's name.
 std::string result_name(const name30& rw_name);

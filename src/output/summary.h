@@ -1,6 +1,6 @@
 // The three summary files: the yearly means of every pair side by side.
 #pragma once
-#include "run/tables.h"
+#include "tables/tables.h"
 
 // Leaves channels 16, 17 and 18 open; the run flow closes them.
 void summary(tables& t);

@@ -1,7 +1,7 @@
 // One plot of the current pair, then the plot options menu.
 #pragma once
 #include <cstdint>
-#include "run/tables.h"
+#include "tables/tables.h"
 
 // plot_kind: 1 a series (series_index), 2 the file's yearly means over
 // first..last; set to 0 when the user asks for no more plots.

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "plot/settings.h"
-#include "run/tables.h"
+#include "tables/tables.h"
 
 // kind 1: series b, its own years; kind 2: the yearly means over first..last;
 // any other kind gathers nothing. Sets p.n, the number of points to draw.

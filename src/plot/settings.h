@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "fmt/text.h"
-#include "run/limits.h"
+#include "tables/limits.h"
 
 struct plot_settings {
   int32_t option_number = 0;       // number last chosen in the menu

@@ -1,6 +1,6 @@
 // The plot selection menu after each pair. Returns true when the user quits.
 #pragma once
 #include <cstdint>
-#include "run/tables.h"
+#include "tables/tables.h"
 
 bool plotsel(tables& t, int32_t k);

@@ -14,7 +14,7 @@
 #include "output/summary.h"
 #include "run/plotsel.h"
 #include "run/select.h"
-#include "run/tables.h"
+#include "tables/tables.h"
 
 using fmt::con;
 using fmt::it;

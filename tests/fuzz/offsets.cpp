@@ -8,7 +8,7 @@
 #include "harness.h"
 #include "input/offsets.h"
 #include "fmt/channel.h"
-#include "run/tables.h"
+#include "tables/tables.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init();

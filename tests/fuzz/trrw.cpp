@@ -9,8 +9,8 @@
 #include "fmt/channel.h"
 #include "harness.h"
 #include "input/trrw.h"
-#include "run/limits.h"
-#include "run/tables.h"
+#include "tables/limits.h"
+#include "tables/tables.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init();

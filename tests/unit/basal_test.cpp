@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "compute/basal.h"
-#include "run/tables.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <memory>
-#include "run/tables.h"
+#include "tables/tables.h"
 
 TEST(tables, start_up_and_pair_reset) {
   auto t = std::make_unique<tables>();

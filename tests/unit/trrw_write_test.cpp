@@ -11,7 +11,7 @@
 
 #include "fmt/channel.h"
 #include "input/trrw.h"
-#include "run/tables.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 #include "fmt/text.h"
-#include "run/limits.h"
-#include "run/table.h"
+#include "tables/limits.h"
+#include "tables/table.h"
 
 using id8 = fmt::text<8>;
 using name30 = fmt::text<30>;

@@ -1,4 +1,4 @@
-#include "run/tables.h"
+#include "tables/tables.h"
 
 #include <new>
 
