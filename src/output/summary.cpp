@@ -4,9 +4,10 @@
 #include "fmt/io.h"
 
 void summary(tables& t) {
-  fmt::open_out(16, "BAm2.out");
-  fmt::open_out(17, "BAIcm2.out");
-  fmt::open_out(18, "RRWmm.out");
+  // Replaced together, by the run's commit_held after their closes.
+  fmt::open_out(16, "BAm2.out", fmt::held);
+  fmt::open_out(17, "BAIcm2.out", fmt::held);
+  fmt::open_out(18, "RRWmm.out", fmt::held);
   for (int32_t unit = 16; unit <= 18; unit++)
     fmt::write(unit, fmt::fixed("(1x,'Year',100(1x,a12))"),
                {fmt::run(t.rw_file_names.data(), t.file_count)});

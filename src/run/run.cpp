@@ -8,6 +8,7 @@
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "fmt/signals.h"
 #include "input/offsets.h"
 #include "input/trrw.h"
 #include "output/result.h"
@@ -104,6 +105,7 @@ void read_series(tables& t, int32_t k) {
 }  // namespace
 
 int run() {
+  fmt::guard_signals();
   static auto t = std::make_unique<tables>();
   init_tables(*t);
   banner();
@@ -119,6 +121,7 @@ int run() {
   fmt::close(16);
   fmt::close(17);
   fmt::close(18);
+  fmt::commit_held();
   fmt::write(con, fmt::fixed("(/1x,'Normal Termination of Program')"), {});
   fmt::close_all();
   return 0;
