@@ -169,6 +169,7 @@ void close(int32_t unit) {
 void commit_held() {
   auto group = std::move(closed_held);
   closed_held.clear();
+  signals_held whole_group;
   // A directory that has come to stand at one of the names since its open
   // would stop the group halfway: look first, replace after.
   for (auto& [unit, o] : group) {

@@ -56,21 +56,6 @@ void leave(int i) {
   }
 }
 
-// The three ending signals held off while a temporary file comes or goes,
-// so that none is created or renamed without the table knowing it.
-struct quiet {
-  sigset_t old;
-  quiet() {
-    sigset_t s;
-    sigemptyset(&s);
-    sigaddset(&s, SIGINT);
-    sigaddset(&s, SIGTERM);
-    sigaddset(&s, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &s, &old);
-  }
-  ~quiet() { pthread_sigmask(SIG_SETMASK, &old, nullptr); }
-};
-
 // The file a write to name replaces: symbolic links followed to their
 // target, as an open would, even when the target does not exist yet.
 int resolve(std::string name, std::string& out) {
@@ -121,6 +106,17 @@ int check(const std::string& final, bool& in_place) {
 
 }  // namespace
 
+signals_held::signals_held() {
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, SIGINT);
+  sigaddset(&s, SIGTERM);
+  sigaddset(&s, SIGHUP);
+  pthread_sigmask(SIG_BLOCK, &s, &old);
+}
+
+signals_held::~signals_held() { pthread_sigmask(SIG_SETMASK, &old, nullptr); }
+
 int stage(std::string_view name, staged& f) {
   f = staged{};
   if (name.empty()) return ENOENT;
@@ -134,7 +130,7 @@ int stage(std::string_view name, staged& f) {
   size_t slash = f.final.rfind('/');
   std::string dir = slash == f.final.npos ? "" : f.final.substr(0, slash + 1);
   std::string base = f.final.substr(dir.size()).substr(0, 200);
-  quiet q;
+  signals_held q;
   for (;;) {
     f.temp = dir + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
              std::to_string(serial++);
@@ -155,7 +151,7 @@ int stage(std::string_view name, staged& f) {
 
 int commit(staged& f) {
   if (f.temp.empty()) return 0;
-  quiet q;
+  signals_held q;
   if (::rename(f.temp.c_str(), f.final.c_str()) != 0) return errno;
   leave(f.slot);
   f.slot = -1;
@@ -164,7 +160,7 @@ int commit(staged& f) {
 }
 
 void discard(staged& f) {
-  quiet q;
+  signals_held q;
   if (f.fd >= 0) ::close(f.fd);
   f.fd = -1;
   if (f.temp.empty()) return;

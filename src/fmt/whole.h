@@ -2,6 +2,8 @@
 // directory of its final name, and renamed over that name only once it is
 // complete. Until then any earlier file of that name stays as it was.
 #pragma once
+#include <signal.h>
+
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,17 @@ int commit(staged& f);
 // Close f.fd if open and remove the temporary file; the final name is left
 // as it was.
 void discard(staged& f);
+
+// SIGINT, SIGTERM and SIGHUP held off in this thread while it lives, so that
+// a temporary file, or a group of renames, is made whole before a handler
+// runs.
+struct signals_held {
+  sigset_t old;
+  signals_held();
+  ~signals_held();
+  signals_held(const signals_held&) = delete;
+  signals_held& operator=(const signals_held&) = delete;
+};
 
 // Remove every temporary file of the process. Safe in a signal handler and
 // while other threads stage and commit.

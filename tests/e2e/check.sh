@@ -6,7 +6,10 @@
 #   files/         input files, copied into a scratch directory first
 #   setup          optional shell script run in the scratch directory first;
 #                  it may write .input there, used instead of input (for
-#                  inputs too big to commit)
+#                  inputs too big to commit; it may be a link to a device)
+#   limits         optional shell lines run just before the program, in its
+#                  shell: ulimit and export lines (an address-space limit,
+#                  ulimit -v, is left out in the sanitizer build)
 #   screen         optional: run under a virtual X server, pressing Return in
 #                  each plot window as it appears; without it DISPLAY is unset
 #   expect/stdout, expect/stderr, expect/status
@@ -22,7 +25,12 @@ cd "$work" || exit 1
 [ -f "$case_dir/setup" ] && sh "$case_dir/setup"
 input=/dev/null
 [ -f "$case_dir/input" ] && input="$case_dir/input"
-[ -f "$work/.input" ] && input="$work/.input"
+[ -e "$work/.input" ] && input="$work/.input"
+limits=/dev/null
+if [ -f "$case_dir/limits" ]; then
+  limits=$work/.limits
+  if [ -n "${LORVAK_SANITIZED:-}" ]; then grep -v 'ulimit -v' "$case_dir/limits"; else cat "$case_dir/limits"; fi > "$limits"
+fi
 
 if [ -f "$case_dir/screen" ]; then
   cat > "$work/.press.sh" <<'SH'
@@ -36,16 +44,17 @@ done
 SH
   cat > "$work/.screen.sh" <<SH
 sh "$work/.press.sh" "$work/.done" &
-"$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+(. "$limits"; exec "$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr")
 echo \$? > "$work/.status"
 touch "$work/.done"; wait
 SH
   timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/.screen.sh"
-  rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done"
+  rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done" "$work/.limits"
 else
   # Without a screen file a case has no display, whatever the caller has.
-  timeout 300 env -u DISPLAY "$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+  (. "$limits"; exec timeout 300 env -u DISPLAY "$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr")
   echo $? > "$work/.status"
+  rm -f "$work/.limits"
 fi
 
 fails=0
@@ -74,6 +83,9 @@ if [ -d "$exp/files" ]; then
     esac
   done < <(find "$exp/files" -type f -print0)
 fi
+# Whatever the run came to, no temporary file of an output is left.
+left=$(find . -name '.*.tmp-*' | head -5)
+if [ -n "$left" ]; then echo "--- temporary files left: $left"; fails=1; fi
 # For refreshing a case by hand: LORVAK_KEEP=dir keeps what the run left.
 if [ -n "${LORVAK_KEEP:-}" ]; then rm -rf "$LORVAK_KEEP"; cp -R "$work" "$LORVAK_KEEP"; fi
 exit $fails

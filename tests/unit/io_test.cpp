@@ -293,7 +293,7 @@ TEST(list_directed, bad_number_and_end_of_input_end_the_run) {
   };
   for (const auto& c : cases) {
     ended e = run_to_end([&] {
-      float f;
+      float f = 0.0f;
       item one = it(f);
       memory_lines src(c.input);
       ld_read_from(src, c.unit, {&one, 1});
