@@ -4,7 +4,7 @@
 # and the run writes no file.
 #   pipe.sh PROGRAM
 set -u
-prog=$1
+prog=$(realpath "$1")
 case_dir=$(cd "$(dirname "$0")" && pwd)/cases/summary-three-pairs
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

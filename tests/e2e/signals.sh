@@ -6,7 +6,7 @@
 # ends with 128 + the signal's number and one line on standard error.
 #   signals.sh PROGRAM
 set -u
-prog=$1
+prog=$(realpath "$1")
 . "$(dirname "$0")/bigjob.sh"
 scratch
 # Job control: a run in the background gets SIGINT as from a terminal,

@@ -5,7 +5,7 @@
 # temporary file is left.
 #   two-runs.sh PROGRAM
 set -u
-prog=$1
+prog=$(realpath "$1")
 . "$(dirname "$0")/bigjob.sh"
 scratch
 
