@@ -1,7 +1,7 @@
 // A whole ring-width file read series by series, as the run's series loop
 // does: decade lines, title lines and "#" blocks, the channel stepped back
 // before a block. Each series that the run would accept is also written back
-// in the decade layout, to a channel on /dev/null.
+// in the decade layout, to a channel that writes nowhere.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -29,11 +29,11 @@ struct work {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto w = std::make_unique<work>();
-  std::string name = fuzz::scratch("trrw", std::string_view(reinterpret_cast<const char*>(data), size));
+  fmt::memory_lines file(std::string_view(reinterpret_cast<const char*>(data), size));
   const fmt::text<2> read_mode("MR"), write_mode("MW");
   try {
-    fmt::open_in(14, name);
-    fmt::open_out(16, "/dev/null");
+    fmt::attach(14, file);
+    fmt::attach(16, fuzz::sunk());
     int32_t state = 0;
     // One more call than the run allows series: the run stops there.
     for (int32_t n = 1; n <= max_series + 1; n++) {

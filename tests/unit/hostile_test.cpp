@@ -115,3 +115,48 @@ TEST(hostile_record, nul_bytes_and_long_records) {
 
 }  // namespace
 
+
+namespace {
+
+// Records are kept to their bound, whatever a line holds: the rest of the
+// line is read past, and tabs expand no further.
+TEST(hostile_record, long_lines_are_kept_to_the_bound) {
+  const std::string huge(max_record + 1000, 'x');
+  const std::string tabs(100000, '\t');
+  struct {
+    const char* name;
+    std::string text;
+    int32_t tab;
+    size_t first_len;
+    char fill;
+  } cases[] = {
+      {"a line past the bound", huge + "\nnext", 8, max_record, 'x'},
+      {"tabs at the widest width", tabs + "\nnext", 1000, max_record, ' '},
+      {"carriage returns dropped", std::string(3 * max_record, '\r') + "ab\nnext", 8, 2, 'a'},
+  };
+  for (auto& c : cases) {
+    memory_lines src(c.text);
+    src.line.tab = c.tab;
+    record r;
+    ASSERT_EQ(src.next(r), rs::ok) << c.name;
+    EXPECT_EQ(size_t(r.len), c.first_len) << c.name;
+    EXPECT_EQ(r.s[0], c.fill) << c.name;
+    ASSERT_EQ(src.next(r), rs::ok) << c.name;
+    EXPECT_EQ(std::string(r.s, size_t(r.len)), "next") << c.name;
+  }
+}
+
+// A line that never ends ends the run, even in a statement with branches.
+TEST(hostile_record, a_line_without_an_end_ends_the_run) {
+  ended e = run_to_end([] {
+    open_in(14, "/dev/zero");
+    text<80> line;
+    read(14, fixed<"(a80)">(), {it(line)}, on_both);
+  });
+  EXPECT_EQ(e.status, 255);
+  EXPECT_EQ(e.text,
+            "? Run-time error in formatted input/output\n"
+            "? Input record too long: no line end in 256 MiB\n? READ(UNIT=14,...\n");
+}
+
+}  // namespace

@@ -1,9 +1,7 @@
-// The ring-width reader and the block reader, on small files.
+// The ring-width reader and the block reader, on small files held in memory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,13 +14,13 @@
 
 namespace {
 
-std::string scratch(const std::string& text) {
-  static int n = 0;
-  std::string p = testing::TempDir() + "trrw_" + std::to_string(getpid()) + "_" +
-                  std::to_string(n++);
-  std::ofstream(p, std::ios::binary) << text;
-  return p;
-}
+// Channel 14 reads the text while it lives.
+struct file14 {
+  std::string text;
+  fmt::memory_lines lines{text};
+  explicit file14(std::string t) : text(std::move(t)) { fmt::attach(14, lines); }
+  ~file14() { fmt::close(14); }
+};
 
 // The series of one file as the run flow reads them: one trrw call each.
 struct series {
@@ -38,7 +36,7 @@ struct reader {
     t->trrw_mode.set("MR");
   }
   std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
-    fmt::open_in(14, scratch(text));
+    file14 f(text);
     std::vector<series> out;
     for (;;) {
       id8 id;
@@ -50,7 +48,6 @@ struct reader {
       for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back(t->trrw_values(j));
       out.push_back(s);
     }
-    fmt::close(14);
     return out;
   }
 };
@@ -232,9 +229,10 @@ TEST(datar, header_rules) {
     init_tables(*t);
     t->trrw_line.set("title");
     int32_t count = 0, first = 0;
-    fmt::open_in(14, scratch(c.text));
-    datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
-    fmt::close(14);
+    {
+      file14 f(c.text);
+      datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+    }
     EXPECT_EQ(count, c.count) << c.name;
     EXPECT_EQ(t->trrw_line.trim().substr(0, std::string(c.title).size()), c.title) << c.name;
   }
@@ -255,9 +253,10 @@ TEST(datar, failures_keep_count_and_values) {
     init_tables(*t);
     t->trrw_values(25) = 7.0f;
     int32_t count = 0, first = 0;
-    fmt::open_in(14, scratch(c.text));
-    datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
-    fmt::close(14);
+    {
+      file14 f(c.text);
+      datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+    }
     EXPECT_EQ(count, 25) << c.name;
     EXPECT_EQ(t->trrw_values(20), 0.02f) << c.name;
     EXPECT_EQ(t->trrw_values(25), 7.0f) << c.name;
@@ -268,9 +267,10 @@ TEST(datar, count_above_capacity_reads_nothing) {
   auto t = std::make_unique<tables>();
   init_tables(*t);
   int32_t count = 0, first = 0;
-  fmt::open_in(14, scratch(header(2011, 1, "(10F8.3)") + "\n" + values(1, 10)));
-  datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
-  fmt::close(14);
+  {
+    file14 f(header(2011, 1, "(10F8.3)") + "\n" + values(1, 10));
+    datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+  }
   EXPECT_EQ(count, 2011);
   EXPECT_EQ(t->trrw_values(1), 0.0f);
 }

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "fmt/channel.h"
 #include "input/trrw.h"
@@ -15,7 +10,7 @@
 
 namespace {
 
-// One series written in mode "MW" to a scratch file; the file's text.
+// One series written in mode "MW"; the file's text.
 std::string write_series(int32_t first, const std::vector<float>& values) {
   auto t = std::make_unique<tables>();
   init_tables(*t);
@@ -23,17 +18,12 @@ std::string write_series(int32_t first, const std::vector<float>& values) {
   id8 id("W1");
   int32_t count = int32_t(values.size());
   t->trrw_mode.set("MW");
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("trrw_write_" + std::to_string(::getpid()))).string();
-  fmt::open_out(16, path);
+  fmt::memory_sink file;
+  fmt::attach(16, file);
   trrw(max_year, id, first, count, t->trrw_values, t->trrw_counts, t->trrw_state, 16, 0, t->trrw_mode,
        t->trrw_line);
   fmt::close(16);
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  std::filesystem::remove(path);
-  return s.str();
+  return file.text;
 }
 
 TEST(trrw_write, thousandths_rounded_half_away_from_zero) {
