@@ -1,5 +1,6 @@
-// File channels by number and the console. Each thread has channels and a
-// console of its own.
+// File channels by number and the console. Each thread has channels of its
+// own, and a console of its own once it attaches one: standard input and
+// output are the process's, for one thread at a time.
 #pragma once
 #include <cstdint>
 #include <functional>
