@@ -150,6 +150,11 @@ int stage(std::string_view name, staged& f) {
 }
 
 int commit(staged& f) {
+  if (f.fd >= 0 && ::close(f.fd) != 0) {
+    f.fd = -1;
+    return errno;
+  }
+  f.fd = -1;
   if (f.temp.empty()) return 0;
   signals_held q;
   if (::rename(f.temp.c_str(), f.final.c_str()) != 0) return errno;

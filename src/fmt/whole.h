@@ -14,6 +14,8 @@ struct staged {
   std::string final;  // the name replaced at commit: a symbolic link's target
   int fd = -1;        // open for writing, on temp (or on final when in place)
   int slot = -1;      // entry in the table of temporary files
+  // The file to write until the commit.
+  const std::string& path() const { return temp.empty() ? final : temp; }
 };
 
 // Prepare to write the file name. Returns 0 with f filled, or the errno that
@@ -23,13 +25,13 @@ struct staged {
 // name that is no regular file and not new (a device, a pipe) is written in
 // place, as there is nothing there to keep.
 //
-// A writer that only takes a file name (a library) is given f.temp after the
-// caller has closed f.fd, and the caller commits or discards when it is done.
+// A writer that only takes a file name (a library) is given f.path(), and
+// the caller commits or discards when that writer is done.
 int stage(std::string_view name, staged& f);
 
-// Rename the temporary file over the final name; 0 or the errno. f.fd must
-// be closed already. After a failure the temporary file is still there, for
-// discard.
+// Close f.fd if still open and rename the temporary file over the final
+// name; 0 or the errno. After a failure the temporary file is still there,
+// for discard.
 int commit(staged& f);
 
 // Close f.fd if open and remove the temporary file; the final name is left

@@ -16,6 +16,7 @@
 #include "fmt/channel.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "fmt/whole.h"
 #include "ended.h"
 
 using namespace fmt;
@@ -203,6 +204,26 @@ TEST(whole_files, a_held_group_that_fails_replaces_nothing) {
   EXPECT_EQ(d.get("x"), "earlier x\n");
   EXPECT_EQ(d.get("z"), "earlier z\n");
   EXPECT_EQ(d.names(), (names{"x", "y", "z"}));
+}
+
+// A writer that takes only a name, such as a plotting library, is given the
+// temporary file's; the caller keeps or drops what it wrote.
+TEST(whole_files, a_file_written_by_name_is_committed_or_discarded) {
+  scratch d;
+  d.put("plot.ps", "earlier\n");
+  for (bool keep : {false, true}) {
+    staged f;
+    ASSERT_EQ(stage(d.at("plot.ps"), f), 0);
+    std::ofstream(f.path(), std::ios::binary) << "drawn\n";
+    EXPECT_EQ(d.get("plot.ps"), "earlier\n");
+    if (keep) {
+      EXPECT_EQ(commit(f), 0);
+    } else {
+      discard(f);
+    }
+    EXPECT_EQ(d.get("plot.ps"), keep ? "drawn\n" : "earlier\n");
+    EXPECT_EQ(d.names(), names{"plot.ps"});
+  }
 }
 
 // A device has no earlier contents to keep: it is written in place.
