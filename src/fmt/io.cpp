@@ -315,8 +315,8 @@ result read_source(source* src, int32_t unit, const program& f, item_run list, i
     control c(f, s, false);
     m = drive(c, s, list, halted);
   }
-  // A line without an end is no outcome a statement can handle: it would
-  // take a title line's or an error branch's course on and on.
+  // A line that never ends is no outcome for a branch to take: read as a
+  // title line or as the end of a file, it would hide what the input is.
   if (s.last == rs::too_long) fail(msg::in_long, "READ", unit);
   if (m) return outcome_of(error, m, 0);
   if (halted) {
