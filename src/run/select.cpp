@@ -6,6 +6,7 @@
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "tables/channels.h"
 
 using fmt::con;
 using fmt::it;
@@ -14,34 +15,34 @@ namespace {
 
 // The message and pause for a name that names no file.
 void not_found(const name30& name, bool list_rw) {
-  fmt::write(con, fmt::fixed("(/1x,'Can not find file ',a)"), {it(name)});
-  fmt::write(con, fmt::fixed("(1x,'Please enter a new list file name')"), {});
+  fmt::write(con, fmt::fixed<"(/1x,'Can not find file ',a)">(), {it(name)});
+  fmt::write(con, fmt::fixed<"(1x,'Please enter a new list file name')">(), {});
   if (list_rw) {
-    fmt::write(con, fmt::fixed("(1x,'or quit the program.')"), {});
+    fmt::write(con, fmt::fixed<"(1x,'or quit the program.')">(), {});
     fmt::pause(" Hit RETURN to continue");
   } else {
-    fmt::write(con, fmt::fixed("(1x,'or quit the program')"), {});
+    fmt::write(con, fmt::fixed<"(1x,'or quit the program')">(), {});
     fmt::pause("            Hit RETURN to continue");
   }
 }
 
-void ask(const char* prompt, name30& answer) {
-  fmt::write(con, fmt::fixed(prompt), {});
-  fmt::read(con, fmt::fixed("(a)"), {it(answer)});
+void ask(const fmt::program& prompt, name30& answer) {
+  fmt::write(con, prompt, {});
+  fmt::read(con, fmt::fixed<"(a)">(), {it(answer)});
 }
 
-[[noreturn]] void too_many(const tables& t) {
+[[noreturn]] void too_many(const run_tables& t) {
   std::string m = " List files " + std::string(t.rw_list_name.trim()) + " and " +
                   std::string(t.offset_list_name.trim()) + ": more than " +
                   std::to_string(max_files) + " file pairs; the limit is " +
-                  std::to_string(max_files);
+                  std::to_string(max_files) + " (build setting LORVAK_MAX_FILES)";
   fmt::stop(m, 1);
 }
 
-void lists(tables& t) {
+void lists(run_tables& t) {
   for (;;) {
-    ask("(/1x,'Ring-Width ListFile name :> ',$)", t.rw_list_name);
-    ask("(/1x,'Pith Estimate/Diameter ListFile name :> ',$)", t.offset_list_name);
+    ask(fmt::fixed<"(/1x,'Ring-Width ListFile name :> ',$)">(), t.rw_list_name);
+    ask(fmt::fixed<"(/1x,'Pith Estimate/Diameter ListFile name :> ',$)">(), t.offset_list_name);
     if (!fmt::exists(t.rw_list_name.trim())) {
       not_found(t.rw_list_name, true);
       continue;
@@ -52,47 +53,47 @@ void lists(tables& t) {
     }
     break;
   }
-  fmt::open_in(14, t.rw_list_name.trim());
-  fmt::open_in(15, t.offset_list_name.trim());
-  fmt::write(con, fmt::fixed("(/1x,'Data Files                    Offset Files')"), {});
+  fmt::open_in(ch::rw, t.rw_list_name.trim());
+  fmt::open_in(ch::offsets, t.offset_list_name.trim());
+  fmt::write(con, fmt::fixed<"(/1x,'Data Files                    Offset Files')">(), {});
   int32_t k = 1;
   for (;; k++) {
     // A pair past the tables is read into spare names, only to be refused.
     name30 rw, off;
     name30& rwn = k <= max_files ? t.rw_file_names(k) : rw;
     name30& offn = k <= max_files ? t.offset_file_names(k) : off;
-    int32_t got = fmt::read(14, fmt::fixed("(a)"), {it(rwn)}, fmt::on_both);
+    int32_t got = fmt::read(ch::rw, fmt::fixed<"(a)">(), {it(rwn)}, fmt::on_both);
     if (got == fmt::error) {
-      fmt::write(con, fmt::fixed("(/1x,'Error reading data file list ')"), {});
-      fmt::close(14);
+      fmt::write(con, fmt::fixed<"(/1x,'Error reading data file list ')">(), {});
+      fmt::close(ch::rw);
       fmt::stop("", 1);
     }
     // The pairs end at the end of either list.
     if (got == fmt::eof) break;
-    got = fmt::read(15, fmt::fixed("(a)"), {it(offn)}, fmt::on_both);
+    got = fmt::read(ch::offsets, fmt::fixed<"(a)">(), {it(offn)}, fmt::on_both);
     if (got == fmt::error) {
-      fmt::write(con, fmt::fixed("(/1x,'Error offset file list')"), {});
-      fmt::close(15);
+      fmt::write(con, fmt::fixed<"(/1x,'Error offset file list')">(), {});
+      fmt::close(ch::offsets);
       fmt::stop("", 1);
     }
     if (got == fmt::eof) break;
     if (k > max_files) too_many(t);
-    fmt::write(con, fmt::fixed("(1x,2a)"), {it(rwn), it(offn)});
+    fmt::write(con, fmt::fixed<"(1x,2a)">(), {it(rwn), it(offn)});
   }
   t.file_count = k - 1;
-  fmt::close(14);
-  fmt::close(15);
+  fmt::close(ch::rw);
+  fmt::close(ch::offsets);
 }
 
-void single(tables& t) {
+void single(run_tables& t) {
   t.file_count = 1;
   for (;;) {
-    ask(" (//1x,'Enter Raw Ring Width File  Name >   ',$)", t.rw_file_names(1));
+    ask(fmt::fixed<" (//1x,'Enter Raw Ring Width File  Name >   ',$)">(), t.rw_file_names(1));
     if (!fmt::exists(t.rw_file_names(1).trim())) {
       not_found(t.rw_file_names(1), false);
       continue;
     }
-    ask("(/1x,'Enter Pith Estimate/Diameter File  Name >   ',$)", t.offset_file_names(1));
+    ask(fmt::fixed<"(/1x,'Enter Pith Estimate/Diameter File  Name >   ',$)">(), t.offset_file_names(1));
     if (!fmt::exists(t.offset_file_names(1).trim())) {
       not_found(t.offset_file_names(1), false);
       continue;
@@ -103,9 +104,9 @@ void single(tables& t) {
 
 }  // namespace
 
-void select(tables& t) {
-  fmt::write(con, fmt::fixed("(//1x,'Read file names from a list file?')"), {});
-  fmt::write(con, fmt::fixed("(1x,'Enter [t]rue or [f]alse > ',$)"), {});
+void select(run_tables& t) {
+  fmt::write(con, fmt::fixed<"(//1x,'Read file names from a list file?')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'Enter [t]rue or [f]alse > ',$)">(), {});
   bool from_lists = false;
   fmt::ld_read({it(from_lists)});
   if (from_lists)
@@ -115,25 +116,21 @@ void select(tables& t) {
 
   // Only 1 and 2 name a kind of offset file: anything else asks again.
   do {
-    fmt::write(con, fmt::fixed("(/1x,'Tell me something about your Pith Estimate/Diameter file')"), {});
-    fmt::write(con, fmt::fixed("(1x,' [1] = Pith Estimate only')"), {});
-    fmt::write(con, fmt::fixed("(1x,' [2] = Diameter only')"), {});
-    fmt::write(con, fmt::fixed("(1x,'> ',$)"), {});
-    fmt::read(con, fmt::fixed("(i1)"), {it(t.offset_kind)});
+    fmt::write(con, fmt::fixed<"(/1x,'Tell me something about your Pith Estimate/Diameter file')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,' [1] = Pith Estimate only')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,' [2] = Diameter only')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
+    fmt::read(con, fmt::fixed<"(i1)">(), {it(t.offset_kind)});
   } while (t.offset_kind != 1 && t.offset_kind != 2);
-  for (int32_t i = 1; i <= max_series; i++) {
-    if (t.offset_kind == 2) t.pith_estimates(i) = 0;
-    if (t.offset_kind == 1) t.diameters(i) = 0.0f;
-  }
 
   t.offset_format.set("");
-  fmt::write(con, fmt::fixed("(/1x,'Enter Estimate/Diameter file READ format')"), {});
-  fmt::write(con, fmt::fixed("(1x,'e.g., (i2), (f6.3) etc.. > ',$)"), {});
-  fmt::read(con, fmt::fixed("(a)"), {it(t.offset_format)});
+  fmt::write(con, fmt::fixed<"(/1x,'Enter Estimate/Diameter file READ format')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'e.g., (i2), (f6.3) etc.. > ',$)">(), {});
+  fmt::read(con, fmt::fixed<"(a)">(), {it(t.offset_format)});
 
-  fmt::write(con, fmt::fixed("(1x,'Select output file format')"), {});
-  fmt::write(con, fmt::fixed("(1x,' [1] Column')"), {});
-  fmt::write(con, fmt::fixed("(1x,' [2] Decade')"), {});
-  fmt::write(con, fmt::fixed("(1x,'> ',$)"), {});
-  fmt::read(con, fmt::fixed("(i1)"), {it(t.output_layout)});
+  fmt::write(con, fmt::fixed<"(1x,'Select output file format')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,' [1] Column')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,' [2] Decade')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
+  fmt::read(con, fmt::fixed<"(i1)">(), {it(t.output_layout)});
 }
