@@ -1,8 +1,8 @@
 #include "compute/basal.h"
 
-namespace {
+#include "compute/basal_area.h"
 
-constexpr float pi = 3.1415927f;
+namespace {
 
 // Radius at the end of the series' last year, in cm.
 float outer_radius(int32_t kind, pair_tables& t, int32_t i, int32_t f, int32_t l) {
@@ -27,11 +27,13 @@ void series(int32_t kind, pair_tables& t, int32_t i) {
   t.series_radius(i) = r;
   // A series without values has no basal area and adds nothing.
   if (l >= f) {
-    t.ba_table(i, l) = (r * r) * pi;
+    t.ba_table(i, l) = basal_area(r);
+    t.radius_table(i, l) = r;
     for (int32_t y = l - 1; y >= f; y--) {
       r = r - t.rw_table(i, y + 1) / 10.0f;
       t.series_radius(i) = r;
-      t.ba_table(i, y) = (r * r) * pi;
+      t.radius_table(i, y) = r;
+      t.ba_table(i, y) = basal_area(r);
       t.bai_table(i, y + 1) = t.ba_table(i, y + 1) - t.ba_table(i, y);
     }
     for (int32_t y = f; y <= l; y++) {
