@@ -9,7 +9,7 @@ void widen(float v, float& lo, float& hi) {
   if (lo > v) lo = v;
 }
 
-// Years outside the tables' 1..2010 are never read.
+// Years outside the tables are never read.
 void add(plot_settings& s, plot_points& p, int32_t k, int32_t y, float rw, float bai, float ba) {
   p.plot_x[k] = float(y);
   p.plot_y1[k] = rw;
@@ -23,7 +23,7 @@ void add(plot_settings& s, plot_points& p, int32_t k, int32_t y, float rw, float
 
 }  // namespace
 
-void gather(plot_settings& s, plot_points& p, int32_t kind, int32_t b, const tables& t,
+void gather(plot_settings& s, plot_points& p, int32_t kind, int32_t b, const pair_tables& t,
             int32_t first, int32_t last) {
   p.n = 0;
   int32_t k = 0;

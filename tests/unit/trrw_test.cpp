@@ -29,23 +29,26 @@ struct series {
   std::vector<float> v;
 };
 
+// What the block reader fills: a title line and the values.
+struct block {
+  line80 line;
+  vec<float, max_year> values{};
+};
+
 struct reader {
-  std::unique_ptr<tables> t = std::make_unique<tables>();
-  reader() {
-    init_tables(*t);
-    t->trrw_mode.set("MR");
-  }
+  std::unique_ptr<vec<float, max_year>> values = std::make_unique<vec<float, max_year>>();
+  int32_t state = 0;
+  line80 line;
   std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
     file14 f(text);
     std::vector<series> out;
     for (;;) {
       id8 id;
       int32_t first = 0, count = 0;
-      trrw(capacity, id, first, count, t->trrw_values, t->trrw_counts, t->trrw_state, 14, 0,
-           t->trrw_mode, t->trrw_line);
-      if (t->trrw_state == -999) break;
+      trrw_read(capacity, id, first, count, *values, state, 14, line);
+      if (state == -999) break;
       series s{std::string(id.all()), first, count, {}};
-      for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back(t->trrw_values(j));
+      for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back((*values)(j));
       out.push_back(s);
     }
     return out;
@@ -225,16 +228,15 @@ TEST(datar, header_rules) {
       {"end of file before a header", "title\nmore title\n", -999, "more title"},
   };
   for (auto& c : cases) {
-    auto t = std::make_unique<tables>();
-    init_tables(*t);
-    t->trrw_line.set("title");
+    auto t = std::make_unique<block>();
+    t->line.set("title");
     int32_t count = 0, first = 0;
     {
       file14 f(c.text);
-      datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+      datar(t->line, count, t->values, first, 14, max_year);
     }
     EXPECT_EQ(count, c.count) << c.name;
-    EXPECT_EQ(t->trrw_line.trim().substr(0, std::string(c.title).size()), c.title) << c.name;
+    EXPECT_EQ(t->line.trim().substr(0, std::string(c.title).size()), c.title) << c.name;
   }
 }
 
@@ -249,28 +251,26 @@ TEST(datar, failures_keep_count_and_values) {
                                 "   0.021   0.022   0.0x3   0.024   0.025\n"},
   };
   for (auto& c : cases) {
-    auto t = std::make_unique<tables>();
-    init_tables(*t);
-    t->trrw_values(25) = 7.0f;
+    auto t = std::make_unique<block>();
+    t->values(25) = 7.0f;
     int32_t count = 0, first = 0;
     {
       file14 f(c.text);
-      datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+      datar(t->line, count, t->values, first, 14, max_year);
     }
     EXPECT_EQ(count, 25) << c.name;
-    EXPECT_EQ(t->trrw_values(20), 0.02f) << c.name;
-    EXPECT_EQ(t->trrw_values(25), 7.0f) << c.name;
+    EXPECT_EQ(t->values(20), 0.02f) << c.name;
+    EXPECT_EQ(t->values(25), 7.0f) << c.name;
   }
 }
 
 TEST(datar, count_above_capacity_reads_nothing) {
-  auto t = std::make_unique<tables>();
-  init_tables(*t);
+  auto t = std::make_unique<block>();
   int32_t count = 0, first = 0;
   {
-    file14 f(header(2011, 1, "(10F8.3)") + "\n" + values(1, 10));
-    datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+    file14 f(header(max_year + 1, 1, "(10F8.3)") + "\n" + values(1, 10));
+    datar(t->line, count, t->values, first, 14, max_year);
   }
-  EXPECT_EQ(count, 2011);
-  EXPECT_EQ(t->trrw_values(1), 0.0f);
+  EXPECT_EQ(count, max_year + 1);
+  EXPECT_EQ(t->values(1), 0.0f);
 }
