@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -49,13 +50,35 @@ thread_local sink* con_out = nullptr;
 
 channel* slot(int32_t unit) { return unit >= 0 && unit < max_unit ? &units[unit] : nullptr; }
 
-// The process's own console, shared by every thread that has none attached.
+// The process's own console, shared by every thread that has none attached:
+// its output is written by one thread at a time, a record at a time.
+struct shared_sink final : sink {
+  fd_sink out{1};
+  mutable std::mutex m;
+  bool put(const char* s, int32_t len, bool end_line) override {
+    std::lock_guard<std::mutex> hold(m);
+    return out.put(s, len, end_line);
+  }
+  bool flush() override {
+    std::lock_guard<std::mutex> hold(m);
+    return out.flush();
+  }
+  bool finish() override {
+    std::lock_guard<std::mutex> hold(m);
+    return out.finish();
+  }
+  int os_error() const override {
+    std::lock_guard<std::mutex> hold(m);
+    return out.err;
+  }
+};
+
 fd_lines& stdin_lines() {
   static fd_lines r(0);
   return r;
 }
-fd_sink& stdout_sink() {
-  static fd_sink w(1);
+shared_sink& stdout_sink() {
+  static shared_sink w;
   return w;
 }
 

@@ -1,6 +1,7 @@
 // File channels by number and the console. Each thread has channels of its
-// own, and a console of its own once it attaches one: standard input and
-// output are the process's, for one thread at a time.
+// own, and a console of its own once it attaches one; otherwise it shares
+// the process's: standard output a record at a time, standard input for one
+// thread only.
 #pragma once
 #include <cstdint>
 #include <functional>
