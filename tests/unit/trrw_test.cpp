@@ -10,50 +10,12 @@
 #include <vector>
 
 #include "fmt/channel.h"
+#include "rw_files.h"
 #include "fmt/fail.h"
 #include "input/datar.h"
 #include "input/trrw.h"
 
 namespace {
-
-std::string scratch(const std::string& text) {
-  static int n = 0;
-  std::string p = testing::TempDir() + "trrw_" + std::to_string(getpid()) + "_" +
-                  std::to_string(n++);
-  std::ofstream(p, std::ios::binary) << text;
-  return p;
-}
-
-// The series of one file as the run flow reads them: one trrw call each.
-struct series {
-  std::string id;
-  int32_t first, count;
-  std::vector<float> v;
-};
-
-struct reader {
-  std::unique_ptr<tables> t = std::make_unique<tables>();
-  reader() {
-    init_tables(*t);
-    t->trrw_mode.set("MR");
-  }
-  std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
-    fmt::open_in(14, scratch(text));
-    std::vector<series> out;
-    for (;;) {
-      id8 id;
-      int32_t first = 0, count = 0;
-      trrw(capacity, id, first, count, t->trrw_values, t->trrw_counts, t->trrw_state, 14, 0,
-           t->trrw_mode, t->trrw_line);
-      if (t->trrw_state == -999) break;
-      series s{std::string(id.all()), first, count, {}};
-      for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back(t->trrw_values(j));
-      out.push_back(s);
-    }
-    fmt::close(14);
-    return out;
-  }
-};
 
 const char* abc01 =
     "ABC01   1853   100   110   120   130   140   150   160\n"
@@ -133,18 +95,7 @@ TEST(trrw, capacity) {
   auto text = [](int32_t n) {
     std::vector<int32_t> v(size_t(n), 100);
     v.push_back(999);
-    std::string s;
-    char b[16];
-    for (size_t i = 0, year = 1, k = 9; i < v.size(); year += k, k = 10) {
-      std::snprintf(b, sizeof b, "CAP     %4d", int(year));
-      s += b;
-      for (size_t j = 0; j < k && i < v.size(); j++, i++) {
-        std::snprintf(b, sizeof b, "%6d", v[i]);
-        s += b;
-      }
-      s += "\n";
-    }
-    return s;
+    return decade_text("CAP", 1, v);
   };
   reader a;
   auto s = a.all(text(2010));
