@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include "fmt/channel.h"
-#include "input/series.h"
+#include "input/rwseries.h"
 
 // Whether a file whose first line that is not blank is this one claims the layout.
 bool compact_claims(std::string_view first);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 #include "fmt/channel.h"
-#include "input/series.h"
+#include "input/rwseries.h"
 
 // Whether a file whose first two lines that are not blank are these claims
 // the layout: a header and a row that begins with a year and holds a number.

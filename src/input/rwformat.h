@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "fmt/channel.h"
-#include "input/series.h"
+#include "input/rwseries.h"
 
 enum class rwformat { decade, heidelberg, compact, csv };
 

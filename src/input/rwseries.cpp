@@ -1,4 +1,4 @@
-#include "input/series.h"
+#include "input/rwseries.h"
 
 namespace {
 
