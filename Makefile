@@ -1,49 +1,66 @@
-# Two entry points for a fresh Debian machine: `make run` and `make test`.
+# Entry points for a fresh Debian machine: `make run` sets up and builds the
+# program alone and starts it; `make test` adds what the tests need and runs
+# them all; `make bench` adds what the benchmarks need.
+#
+# Capacities are build settings: make run MAX_YEAR=3000 (also MAX_SERIES,
+# MAX_FILES); see README.
 BUILD    ?= build
 SANBUILD ?= build-san
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX   ?= /usr/local
 
-.PHONY: setup configure build run test test-fast san fuzz fuzz-regress bench clean
+SETTINGS := $(if $(MAX_SERIES),-DLORVAK_MAX_SERIES=$(MAX_SERIES)) \
+            $(if $(MAX_YEAR),-DLORVAK_MAX_YEAR=$(MAX_YEAR)) \
+            $(if $(MAX_FILES),-DLORVAK_MAX_FILES=$(MAX_FILES))
 
-setup:
-	@sh tools/setup.sh
+.PHONY: run build test-build test test-fast san fuzz fuzz-regress bench clean
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-
-$(SANBUILD)/CMakeCache.txt:
-	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DLORVAK_SANITIZE=ON
-
-build: setup $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
-
-san: setup $(SANBUILD)/CMakeCache.txt
-	cmake --build $(SANBUILD) -j $(JOBS)
+build:
+	@sh tools/setup.sh run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(SETTINGS) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target lorvak
 
 run: build
 	./$(BUILD)/lorvak
 
+# Everything the tests use: the release build with its tests, the sanitizer
+# build, the fuzz targets.
+test-build:
+	@sh tools/setup.sh test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DLORVAK_TESTS=ON $(SETTINGS) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+san:
+	@sh tools/setup.sh test
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DLORVAK_SANITIZE=ON -DLORVAK_TESTS=ON $(SETTINGS) > /dev/null
+	cmake --build $(SANBUILD) -j $(JOBS)
+
 # The whole suite: every fuzz target over its committed inputs, the release
 # build's tests, then the same tests under ASan and UBSan (whose summary line
 # closes the output).
-test: build san
+test: test-build san
 	sh tests/fuzz/run.sh 5 regress
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-fast: build
+test-fast: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Each fuzz target for a minute (clang, libFuzzer, in build-fuzz).
-fuzz: setup
+fuzz:
+	@sh tools/setup.sh test
 	sh tests/fuzz/run.sh 60
 
 # Each fuzz target for a few seconds over its committed inputs: every input
 # that once failed stays a regression case.
-fuzz-regress: setup
+fuzz-regress:
+	@sh tools/setup.sh test
 	sh tests/fuzz/run.sh 5 regress
 
-bench: build
+bench:
+	@sh tools/setup.sh bench
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DLORVAK_BENCH=ON $(SETTINGS) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	sh bench/run.sh
 
 clean:

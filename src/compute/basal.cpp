@@ -1,12 +1,12 @@
 #include "compute/basal.h"
 
+#include "compute/basal_area.h"
+
 namespace {
 
-constexpr float pi = 3.1415927f;
-
 // Radius at the end of the series' last year, in cm.
-float outer_radius(tables& t, int32_t i, int32_t f, int32_t l) {
-  if (t.offset_kind == 2) return t.diameters(i) * 0.5f;
+float outer_radius(int32_t kind, pair_tables& t, int32_t i, int32_t f, int32_t l) {
+  if (kind == 2) return t.diameters(i) * 0.5f;
   int32_t p = t.pith_estimates(i);
   float x = 0.0f;
   if (p > 0) {
@@ -21,17 +21,19 @@ float outer_radius(tables& t, int32_t i, int32_t f, int32_t l) {
   return x / 10.0f;
 }
 
-void series(tables& t, int32_t i, int32_t k) {
+void series(int32_t kind, pair_tables& t, int32_t i) {
   const int32_t f = t.series_first_year(i), l = t.series_last_year(i);
-  float r = outer_radius(t, i, f, l);
+  float r = outer_radius(kind, t, i, f, l);
   t.series_radius(i) = r;
   // A series without values has no basal area and adds nothing.
   if (l >= f) {
-    t.ba_table(i, l) = (r * r) * pi;
+    t.ba_table(i, l) = basal_area(r);
+    t.radius_table(i, l) = r;
     for (int32_t y = l - 1; y >= f; y--) {
       r = r - t.rw_table(i, y + 1) / 10.0f;
       t.series_radius(i) = r;
-      t.ba_table(i, y) = (r * r) * pi;
+      t.radius_table(i, y) = r;
+      t.ba_table(i, y) = basal_area(r);
       t.bai_table(i, y + 1) = t.ba_table(i, y + 1) - t.ba_table(i, y);
     }
     for (int32_t y = f; y <= l; y++) {
@@ -48,22 +50,30 @@ void series(tables& t, int32_t i, int32_t k) {
       }
     }
   }
-  if (t.file_first_year(k) < t.all_first_year) t.all_first_year = t.file_first_year(k);
-  if (t.file_last_year(k) > t.all_last_year) t.all_last_year = t.file_last_year(k);
 }
 
 float mean(float sum, int32_t count) { return count == 0 ? 0.0f : sum / float(count); }
 
 }  // namespace
 
-void basal(tables& t, int32_t k) {
-  for (int32_t i = 1; i <= t.series_count; i++) series(t, i, k);
-  for (int32_t y = t.file_first_year(k); y <= t.file_last_year(k); y++) {
-    t.year_mean_rw(y) = mean(t.year_sum_rw(y), t.year_count_rw(y));
-    t.year_mean_ba(y) = mean(t.year_sum_ba(y), t.year_count_ba(y));
-    t.year_mean_bai(y) = mean(t.year_sum_bai(y), t.year_count_bai(y));
-    t.mean(1, k, y) = t.year_mean_ba(y);
-    t.mean(2, k, y) = t.year_mean_bai(y);
-    t.mean(3, k, y) = t.year_mean_rw(y);
+void basal(const run_tables& r, pair_tables& p, int32_t k) {
+  for (int32_t i = 1; i <= p.series_count; i++) series(r.offset_kind, p, i);
+  for (int32_t y = r.file_first_year(k); y <= r.file_last_year(k); y++) {
+    p.year_mean_rw(y) = mean(p.year_sum_rw(y), p.year_count_rw(y));
+    p.year_mean_ba(y) = mean(p.year_sum_ba(y), p.year_count_ba(y));
+    p.year_mean_bai(y) = mean(p.year_sum_bai(y), p.year_count_bai(y));
   }
+}
+
+void file_pair(run_tables& r, const pair_tables& p, int32_t k) {
+  for (int32_t y = r.file_first_year(k); y <= r.file_last_year(k); y++) {
+    r.mean(1, k, y) = p.year_mean_ba(y);
+    r.mean(2, k, y) = p.year_mean_bai(y);
+    r.mean(3, k, y) = p.year_mean_rw(y);
+  }
+  // Widened after every series of a pair that has any, which comes to the
+  // same as once here.
+  if (p.series_count < 1) return;
+  if (r.file_first_year(k) < r.all_first_year) r.all_first_year = r.file_first_year(k);
+  if (r.file_last_year(k) > r.all_last_year) r.all_last_year = r.file_last_year(k);
 }

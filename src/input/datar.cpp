@@ -9,12 +9,12 @@ void datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t&
   line80 buf;
   fmt::text<8> form;
   for (;;) {
-    if (fmt::read(channel, fmt::fixed("(A)"), {it(buf)}, fmt::on_both) != fmt::done) {
+    if (fmt::read(channel, fmt::fixed<"(A)">(), {it(buf)}, fmt::on_both) != fmt::done) {
       count = -999;
       return;
     }
     if (buf.all().substr(0, 3) != "N  ") title = buf;
-    if (fmt::read_internal(buf.all(), fmt::fixed("(2(2X,I8),T23,A)"),
+    if (fmt::read_internal(buf.all(), fmt::fixed<"(2(2X,I8),T23,A)">(),
                            {it(count), it(first), it(form)}, fmt::on_err) != fmt::done)
       continue;
     std::string_view f = form.all();
@@ -26,7 +26,7 @@ void datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t&
   int32_t got = fmt::read(channel, p, {fmt::run(values.data(), count > 0 ? count : 0)},
                           fmt::on_both);
   if (got == fmt::error)
-    fmt::write(fmt::con, fmt::fixed("('>> Sbr DATAR:  Error reading data')"), {});
+    fmt::write(fmt::con, fmt::fixed<"('>> Sbr DATAR:  Error reading data')">(), {});
   if (got == fmt::eof)
-    fmt::write(fmt::con, fmt::fixed("('>> Sbr DATAR:  Unexpected end reading data')"), {});
+    fmt::write(fmt::con, fmt::fixed<"('>> Sbr DATAR:  Unexpected end reading data')">(), {});
 }

@@ -3,6 +3,7 @@
 #include "fmt/channel.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "tables/channels.h"
 
 using fmt::con;
 using fmt::it;
@@ -15,7 +16,7 @@ struct row_series {
   int32_t first = 0, last = 0, rings = 0;
 };
 
-row_series series_of(const tables& t, int32_t n) {
+row_series series_of(const pair_tables& t, int32_t n) {
   row_series r;
   if (n <= max_series) {
     r.id = t.series_id(n);
@@ -28,18 +29,18 @@ row_series series_of(const tables& t, int32_t n) {
 
 }  // namespace
 
-void offsets(tables& t, int32_t k) {
-  const bool pith = t.offset_kind == 1;
-  fmt::write(con, fmt::fixed("(/1x,'READING PITH ESTIMATE FILE :> ',a)"), {it(t.offset_file_names(k))});
+void offsets(const run_tables& r, pair_tables& t, int32_t k) {
+  const bool pith = r.offset_kind == 1;
+  fmt::write(con, fmt::fixed<"(/1x,'READING PITH ESTIMATE FILE :> ',a)">(), {it(r.offset_file_names(k))});
   if (pith)
-    fmt::write(con, fmt::fixed("(/1x,'SERIES#      ID    IYR  LYR   AGE   PITH   ')"), {});
+    fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   PITH   ')">(), {});
   else
-    fmt::write(con, fmt::fixed("(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')"), {});
-  fmt::open_in(15, t.offset_file_names(k).trim());
+    fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')">(), {});
+  fmt::open_in(ch::offsets, r.offset_file_names(k).trim());
   // The user's format: read once per file. A real descriptor for pith
   // estimates keeps the whole part of the number read; an integer descriptor
   // for diameters reads whole centimetres.
-  fmt::program form = fmt::compile(t.offset_format.all());
+  fmt::program form = fmt::compile(r.offset_format.all());
   int32_t n = 1;
   for (;; n++) {
     // Values past the table are read and counted, not kept: the count check
@@ -48,33 +49,33 @@ void offsets(tables& t, int32_t k) {
     float spare_dia = 0.0f;
     int32_t& p = n <= max_series ? t.pith_estimates(n) : spare_pith;
     float& d = n <= max_series ? t.diameters(n) : spare_dia;
-    int32_t got = pith ? fmt::read(15, form, {it(p)}, fmt::on_both)
-                       : fmt::read(15, form, {it(d)}, fmt::on_both);
+    int32_t got = pith ? fmt::read(ch::offsets, form, {it(p)}, fmt::on_both)
+                       : fmt::read(ch::offsets, form, {it(d)}, fmt::on_both);
     if (got == fmt::error) {
-      fmt::write(con, fmt::fixed("(/1x,'Error offset data')"), {});
-      fmt::close(15);
+      fmt::write(con, fmt::fixed<"(/1x,'Error offset data')">(), {});
+      fmt::close(ch::offsets);
       fmt::stop("", 1);
     }
     if (got == fmt::eof) break;
-    row_series r = series_of(t, n);
+    row_series s = series_of(t, n);
     if (pith)
-      fmt::write(con, fmt::fixed("(3x,i5,3x,a,4i5)"),
-                 {it(n), it(r.id), it(r.first), it(r.last), it(r.rings), it(p)});
+      fmt::write(con, fmt::fixed<"(3x,i5,3x,a,4i5)">(),
+                 {it(n), it(s.id), it(s.first), it(s.last), it(s.rings), it(p)});
     else
-      fmt::write(con, fmt::fixed("(3x,i5,3x,a,3i5,f5.1)"),
-                 {it(n), it(r.id), it(r.first), it(r.last), it(r.rings), it(d)});
+      fmt::write(con, fmt::fixed<"(3x,i5,3x,a,3i5,f5.1)">(),
+                 {it(n), it(s.id), it(s.first), it(s.last), it(s.rings), it(d)});
   }
   t.offset_count = n - 1;
-  fmt::close(15);
+  fmt::close(ch::offsets);
   if (t.offset_count == t.series_count) return;
-  fmt::write(con, fmt::fixed("(/,'Something is wrong in the state of Denmark')"), {});
-  fmt::write(con, fmt::fixed("(1x,'The number of estimates/dia. values in file ',a)"),
-             {it(t.offset_file_names(k))});
-  fmt::write(con, fmt::fixed("(1x,'must equal the number of series in file : ',a)"),
-             {it(t.rw_file_names(k))});
-  fmt::write(con, fmt::fixed("(1x,'But in fact they do not!')"), {});
-  fmt::write(con, fmt::fixed("(1x,'#series = ',i4,' #pith offsets = ',i4)"),
+  fmt::write(con, fmt::fixed<"(/,'Something is wrong in the state of Denmark')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'The number of estimates/dia. values in file ',a)">(),
+             {it(r.offset_file_names(k))});
+  fmt::write(con, fmt::fixed<"(1x,'must equal the number of series in file : ',a)">(),
+             {it(r.rw_file_names(k))});
+  fmt::write(con, fmt::fixed<"(1x,'But in fact they do not!')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'#series = ',i4,' #pith offsets = ',i4)">(),
              {it(t.series_count), it(t.offset_count)});
-  fmt::write(con, fmt::fixed("(1x,'Sorry, Program Terminating ')"), {});
+  fmt::write(con, fmt::fixed<"(1x,'Sorry, Program Terminating ')">(), {});
   fmt::stop("", 1);
 }

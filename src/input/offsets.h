@@ -4,4 +4,4 @@
 #include "tables/tables.h"
 
 // Returns only when there is one value per series; otherwise ends the run.
-void offsets(tables& t, int32_t k);
+void offsets(const run_tables& r, pair_tables& p, int32_t k);

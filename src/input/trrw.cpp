@@ -19,10 +19,13 @@ namespace {
 
 bool blank(const line80& line) { return line.trim().empty(); }
 
-void read_series(int32_t capacity, id8& id, int32_t& first, int32_t& count,
-                 vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line) {
-  static const fmt::program& whole = fmt::fixed("(A80)");
-  static const fmt::program& decade = fmt::fixed("(A,T9,I4,10I6)");
+}  // namespace
+
+void trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
+               vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line) {
+  const fmt::program& whole = fmt::fixed<"(A80)">();
+  const fmt::program& decade = fmt::fixed<"(A,T9,I4,10I6)">();
+  if (capacity > max_year) capacity = max_year;
   count = 0;
   int32_t decades = 0, titles = 0;
   state = (state > 0 ? state : 0) + 1;
@@ -48,7 +51,7 @@ void read_series(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     if (fmt::read_internal(line.all(), decade,
                            {it(lid), it(year), fmt::run(v, 10)}, fmt::on_err) != fmt::done) {
       if (++titles > 25) fmt::stop("Sbr TRRW:  Over 25 text lines", 1);
-      fmt::write(fmt::con, fmt::fixed("(/,1X,'Title of data:'/A)"), {it(line)});
+      fmt::write(fmt::con, fmt::fixed<"(/,1X,'Title of data:'/A)">(), {it(line)});
       continue;
     }
     int32_t k = 10;
@@ -73,6 +76,8 @@ void read_series(int32_t capacity, id8& id, int32_t& first, int32_t& count,
   }
 }
 
+namespace {
+
 // Thousandths of a value, rounded half away from zero; a value beyond any
 // six-column field stays beyond it.
 int32_t thousandths(float value) {
@@ -81,8 +86,10 @@ int32_t thousandths(float value) {
   return int32_t(std::lround(p));
 }
 
-void write_series(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
-                  int32_t channel) {
+}  // namespace
+
+void trrw_write(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
+                int32_t channel) {
   if (count < 1) return;
   int32_t year = first, i = 0, k = first_line_values(first);
   for (;;) {
@@ -97,19 +104,10 @@ void write_series(const id8& id, int32_t first, int32_t count, const vec<float, 
       }
       slot[j - 1] = thousandths(values(i));
     }
-    fmt::write(channel, fmt::fixed("(A8,I4,10I6)"), {it(id), it(year), fmt::run(slot, k)});
+    fmt::write(channel, fmt::fixed<"(A8,I4,10I6)">(), {it(id), it(year), fmt::run(slot, k)});
     if (end) return;
     year += k;
     k = 10;
   }
 }
 
-}  // namespace
-
-void trrw(int32_t capacity, id8& id, int32_t& first, int32_t& count, vec<float, max_year>& values,
-          vec<int32_t, max_year>&, int32_t& state, int32_t channel, int32_t,
-          const fmt::text<2>& mode, line80& line) {
-  if (capacity > max_year) capacity = max_year;
-  if (mode == "MR") read_series(capacity, id, first, count, values, state, channel, line);
-  if (mode == "MW") write_series(id, first, count, values, channel);
-}

@@ -1,13 +1,20 @@
-// Decade-format ring-width series: read one ("MR") or write one ("MW").
+// Decade-format ring-width series: read the next one from a channel, or
+// write one to a channel.
 #pragma once
 #include <cstdint>
 #include "tables/tables.h"
 
-// A read call stores at most capacity values; a series with more returns
-// count = capacity + 1 and leaves the rest of the series unread.
-void trrw(int32_t capacity, id8& id, int32_t& first, int32_t& count, vec<float, max_year>& values,
-          vec<int32_t, max_year>& counts, int32_t& state, int32_t channel, int32_t listing,
-          const fmt::text<2>& mode, line80& line);
+// state is the running number of the series read; -999 (with count -999)
+// when the file holds no further series. Stores at most capacity values: a
+// series with more returns count = capacity + 1 and leaves the rest unread.
+// line is the last line read, or the title of a "#" block.
+void trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
+               vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line);
+
+// Values 1..count times 1000, from year first on, closed by -9999; nothing
+// for a count below 1.
+void trrw_write(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
+                int32_t channel);
 
 // Values on the first line of a series that starts in year first.
 int32_t first_line_values(int32_t first);

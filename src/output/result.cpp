@@ -1,10 +1,12 @@
 #include "output/result.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
 #include "input/trrw.h"
+#include "tables/channels.h"
 
 using fmt::con;
 using fmt::it;
@@ -27,57 +29,56 @@ std::string result_name(const name30& rw_name) {
 
 namespace {
 
-void column(tables& t, int32_t k) {
-  const int32_t n = t.series_count;
+void column(const run_tables& r, const pair_tables& p, int32_t k) {
+  const int32_t n = p.series_count;
+  vec<fmt::text<35>, max_series> headings;
   for (int32_t i = 1; i <= n; i++) {
     char h[] = "________rrw ________ba ________bai ";
-    for (int32_t j = 0; j < 8; j++) h[j] = h[12 + j] = h[23 + j] = t.series_id(i).c[j];
-    t.column_headings(i).set(std::string_view(h, 35));
+    for (int32_t j = 0; j < 8; j++) h[j] = h[12 + j] = h[23 + j] = p.series_id(i).c[j];
+    headings(i).set(std::string_view(h, 35));
   }
-  fmt::write(16, fmt::fixed("(1x,'Yr. ',1000(a))"), {fmt::run(t.column_headings.data(), n)});
+  fmt::write(ch::result, fmt::fixed<"(1x,'Yr. ',1000(a))">(), {fmt::run(headings.data(), n)});
+  // The row format carries the count of fields: 3 per series.
   char count[12];
   std::snprintf(count, sizeof count, "%4d", 3 * n);
-  std::string form = "(1x,i4,    f11.6)";
-  form.replace(7, 4, count, 4);
-  t.row_format.set(form);
-  const fmt::program row = fmt::compile(t.row_format.all());
-  static float cells[3 * max_series];
-  for (int32_t y = t.file_first_year(k); y <= t.file_last_year(k); y++) {
+  name30 row_format("(1x,i4,    f11.6)");
+  std::memcpy(row_format.c + 7, count, 4);
+  const fmt::program row = fmt::compile(row_format.all());
+  float cells[3 * max_series];
+  for (int32_t y = r.file_first_year(k); y <= r.file_last_year(k); y++) {
     for (int32_t i = 1; i <= n; i++) {
-      cells[3 * i - 3] = t.rw_table(i, y);
-      cells[3 * i - 2] = t.ba_table(i, y);
-      cells[3 * i - 1] = t.bai_table(i, y);
+      cells[3 * i - 3] = p.rw_table(i, y);
+      cells[3 * i - 2] = p.ba_table(i, y);
+      cells[3 * i - 1] = p.bai_table(i, y);
     }
-    fmt::write(16, row, {it(y), fmt::run(cells, 3 * n)});
+    fmt::write(ch::result, row, {it(y), fmt::run(cells, 3 * n)});
   }
 }
 
-void decade(tables& t) {
-  for (int32_t i = 1; i <= t.series_count; i++) {
-    const int32_t f = t.series_first_year(i);
-    for (int32_t j = 1; j <= t.series_last_year(i) - f; j++) t.trrw_values(j) = t.bai_table(i, f + j);
-    t.trrw_mode.set("MW");
-    int32_t start = f + 1, count = t.series_ring_count(i) - 1;
-    trrw(max_year, t.series_id(i), start, count, t.trrw_values, t.trrw_counts, t.trrw_state, 16, 0,
-         t.trrw_mode, t.trrw_line);
+// Each series' increments from its second year on, in the decade layout.
+void decade(const pair_tables& p) {
+  vec<float, max_year> values;
+  for (int32_t i = 1; i <= p.series_count; i++) {
+    const int32_t f = p.series_first_year(i);
+    for (int32_t j = 1; j <= p.series_last_year(i) - f; j++) values(j) = p.bai_table(i, f + j);
+    trrw_write(p.series_id(i), f + 1, p.series_ring_count(i) - 1, values, ch::result);
   }
 }
 
 }  // namespace
 
-void result(tables& t, int32_t k) {
-  std::string name = result_name(t.rw_file_names(k));
-  t.result_file_name.set(name);
-  fmt::open_out(16, name);
+void result(const run_tables& r, const pair_tables& p, int32_t k) {
+  std::string name = result_name(r.rw_file_names(k));
+  fmt::open_out(ch::result, name);
   // The name as shown: 30 columns, or all of a longer one.
   fmt::text<34> shown(name);
   std::string_view s = shown.all().substr(0, name.size() > 30 ? name.size() : 30);
-  fmt::write(con, fmt::fixed("(/1x,'Writing output to file : ',a)"),
+  fmt::write(con, fmt::fixed<"(/1x,'Writing output to file : ',a)">(),
              {fmt::txt(s.data(), int32_t(s.size()))});
-  if (t.output_layout == 1 || t.output_layout == 2) {
-    fmt::write(16, fmt::fixed("(1x,a)"), {it(t.rw_file_names(k))});
-    if (t.output_layout == 1) column(t, k);
-    if (t.output_layout == 2) decade(t);
+  if (r.output_layout == 1 || r.output_layout == 2) {
+    fmt::write(ch::result, fmt::fixed<"(1x,a)">(), {it(r.rw_file_names(k))});
+    if (r.output_layout == 1) column(r, p, k);
+    if (r.output_layout == 2) decade(p);
   }
-  fmt::close(16);
+  fmt::close(ch::result);
 }

@@ -7,4 +7,4 @@
 // The result file's name for a ring-width file's name.
 std::string result_name(const name30& rw_name);
 
-void result(tables& t, int32_t k);
+void result(const run_tables& r, const pair_tables& p, int32_t k);

@@ -2,19 +2,22 @@
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
+#include "tables/channels.h"
 
-void summary(tables& t) {
-  fmt::open_out(16, "BAm2.out");
-  fmt::open_out(17, "BAIcm2.out");
-  fmt::open_out(18, "RRWmm.out");
-  for (int32_t unit = 16; unit <= 18; unit++)
-    fmt::write(unit, fmt::fixed("(1x,'Year',100(1x,a12))"),
-               {fmt::run(t.rw_file_names.data(), t.file_count)});
+void summary(const run_tables& r) {
+  // Quantity q of file_means goes to file q.
+  static constexpr int32_t unit[3] = {ch::ba, ch::bai, ch::rrw};
+  fmt::open_out(ch::ba, "BAm2.out");
+  fmt::open_out(ch::bai, "BAIcm2.out");
+  fmt::open_out(ch::rrw, "RRWmm.out");
+  for (int32_t u : unit)
+    fmt::write(u, fmt::fixed<"(1x,'Year',100(1x,a12))">(),
+               {fmt::run(r.rw_file_names.data(), r.file_count)});
   float row[max_files];
-  for (int32_t y = t.all_first_year; y <= t.all_last_year; y++) {
+  for (int32_t y = r.all_first_year; y <= r.all_last_year; y++) {
     for (int32_t q = 1; q <= 3; q++) {
-      for (int32_t k = 1; k <= t.file_count; k++) row[k - 1] = t.mean(q, k, y);
-      fmt::write(15 + q, fmt::fixed("(1x,i5,100f12.6)"), {fmt::it(y), fmt::run(row, t.file_count)});
+      for (int32_t k = 1; k <= r.file_count; k++) row[k - 1] = r.mean(q, k, y);
+      fmt::write(unit[q - 1], fmt::fixed<"(1x,i5,100f12.6)">(), {fmt::it(y), fmt::run(row, r.file_count)});
     }
   }
 }

@@ -3,4 +3,4 @@
 #include "tables/tables.h"
 
 // Leaves channels 16, 17 and 18 open; the run flow closes them.
-void summary(tables& t);
+void summary(const run_tables& r);

@@ -46,7 +46,7 @@ std::string save_target(const fmt::text<40>& plot_file_name) {
 
 }  // namespace
 
-void display(int32_t& plot_kind, int32_t series_index, const tables& t, int32_t first,
+void display(int32_t& plot_kind, int32_t series_index, const pair_tables& t, int32_t first,
              int32_t last, const name30& file_name) {
   plot_settings& s = settings;
   for (;;) {  // entry, and again at every reset

@@ -5,5 +5,5 @@
 
 // plot_kind: 1 a series (series_index), 2 the file's yearly means over
 // first..last; set to 0 when the user asks for no more plots.
-void display(int32_t& plot_kind, int32_t series_index, const tables& t, int32_t first,
+void display(int32_t& plot_kind, int32_t series_index, const pair_tables& t, int32_t first,
              int32_t last, const name30& file_name);

@@ -23,7 +23,7 @@ void add(plot_settings& s, plot_points& p, int32_t k, int32_t y, float rw, float
 
 }  // namespace
 
-void gather(plot_settings& s, plot_points& p, int32_t kind, int32_t b, const tables& t,
+void gather(plot_settings& s, plot_points& p, int32_t kind, int32_t b, const pair_tables& t,
             int32_t first, int32_t last) {
   p.n = 0;
   int32_t k = 0;

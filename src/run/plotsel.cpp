@@ -5,27 +5,28 @@
 
 using fmt::con;
 
-bool plotsel(tables& t, int32_t k) {
+bool plotsel(const run_tables& r, const pair_tables& p, int32_t k) {
+  int32_t plot_kind = 0, series_index = 0;
   for (;;) {
-    fmt::write(con, fmt::fixed("(/1x,'Data Plotting Selections.')"), {});
-    fmt::write(con, fmt::fixed("(1x,' [1] plot individual series data')"), {});
-    fmt::write(con, fmt::fixed("(1x,' [2] plot file summery data')"), {});
-    fmt::write(con, fmt::fixed("(1x,' [return] to continue ')"), {});
-    fmt::write(con, fmt::fixed("(1x,' [3] quit program')"), {});
-    fmt::write(con, fmt::fixed("(1x,'> ',$)"), {});
-    fmt::read(con, fmt::fixed("(i1)"), {fmt::it(t.plot_kind)});
-    if (t.plot_kind == 1) {
-      for (t.series_index = 1; t.series_index <= t.series_count; t.series_index++) {
-        t.plot_kind = 1;
-        display(t.plot_kind, t.series_index, t, t.file_first_year(k), t.file_last_year(k),
-                t.rw_file_names(k));
-        if (t.plot_kind == 0) break;
+    fmt::write(con, fmt::fixed<"(/1x,'Data Plotting Selections.')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,' [1] plot individual series data')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,' [2] plot file summery data')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,' [return] to continue ')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,' [3] quit program')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
+    fmt::read(con, fmt::fixed<"(i1)">(), {fmt::it(plot_kind)});
+    if (plot_kind == 1) {
+      for (series_index = 1; series_index <= p.series_count; series_index++) {
+        plot_kind = 1;
+        display(plot_kind, series_index, p, r.file_first_year(k), r.file_last_year(k),
+                r.rw_file_names(k));
+        if (plot_kind == 0) break;
       }
-    } else if (t.plot_kind == 2) {
-      display(t.plot_kind, t.series_index, t, t.file_first_year(k), t.file_last_year(k),
-              t.rw_file_names(k));
+    } else if (plot_kind == 2) {
+      display(plot_kind, series_index, p, r.file_first_year(k), r.file_last_year(k),
+              r.rw_file_names(k));
     } else {
-      return t.plot_kind == 3;
+      return plot_kind == 3;
     }
   }
 }

@@ -3,4 +3,4 @@
 #include <cstdint>
 #include "tables/tables.h"
 
-bool plotsel(tables& t, int32_t k);
+bool plotsel(const run_tables& r, const pair_tables& p, int32_t k);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "compute/basal.h"
 #include "fmt/channel.h"
@@ -9,11 +10,13 @@
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "input/offsets.h"
-#include "input/trrw.h"
+#include "input/series.h"
 #include "output/result.h"
 #include "output/summary.h"
+#include "run/guard.h"
 #include "run/plotsel.h"
 #include "run/select.h"
+#include "tables/channels.h"
 #include "tables/tables.h"
 
 using fmt::con;
@@ -22,7 +25,7 @@ using fmt::it;
 namespace {
 
 void banner() {
-  fmt::write(con, fmt::fixed(
+  fmt::write(con, fmt::fixed<
       "(//1x,'Program Lorvak_v9 computes total Basal Area and Basal Area increment'"
       "/1x,'from tree ring data.  The program requires radial treering data'"
       "/1x,'in decade format files and a file of either Pith Estimates, the '"
@@ -40,86 +43,52 @@ void banner() {
       "/1x,'in a fortran read statement e.g., (i2) for the example on the left,'"
       "/1x,'or (f4.1) for the example on the right.  The estimates or diameters'"
       "/1x,'must be in the same series order as the measurements in the data file.'"
-      "//1x,'This version is currently configured with the following dimensions')"), {});
-  fmt::write(con, fmt::fixed("(1x,'Mx series= ',i4,' Mx age= ',i4,' Mx input files= ',i4)"),
+      "//1x,'This version is currently configured with the following dimensions')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'Mx series= ',i4,' Mx age= ',i4,' Mx input files= ',i4)">(),
              {it(max_series), it(max_year), it(max_files)});
-  fmt::write(con, fmt::fixed(
+  fmt::write(con, fmt::fixed<
       "(1x,'If any of your jobs dimesions exceeds these values quit now and call'"
-      "/1x,'your local programmer. Velmarox'/)"), {});
+      "/1x,'your local programmer. Velmarox'/)">(), {});
   fmt::pause(" Hit RETURN to Continue");
 }
 
-[[noreturn]] void limit(const tables& t, int32_t k, const id8* id, const std::string& what) {
-  std::string m = " File " + std::string(t.rw_file_names(k).trim());
-  if (id) m += ", series " + std::string(id->trim());
-  fmt::stop(m + ": " + what, 1);
-}
-
-// Pair steps 1 to 6: the series of ring-width file k into the tables.
-void read_series(tables& t, int32_t k) {
-  reset_pair(t, k);
-  int32_t lo = 9999, hi = -9999;
-  fmt::write(con, fmt::fixed("(/1x,'READING INCREMENT FILE :> ',a)"), {it(t.rw_file_names(k))});
-  t.series_count = 1;
-  fmt::open_in(14, t.rw_file_names(k).trim());
-  for (;;) {
-    // Read into scratch entries, so that a series past the tables is refused
-    // before anything of it is stored.
-    id8 id;
-    int32_t first = 0, count = 0;
-    int32_t n = t.series_count;
-    if (n <= max_series) {
-      id = t.series_id(n);
-      first = t.series_first_year(n);
-      count = t.series_ring_count(n);
-    }
-    trrw(max_year, id, first, count, t.trrw_values, t.trrw_counts, t.trrw_state, 14, 0,
-         t.trrw_mode, t.trrw_line);
-    if (t.trrw_state == -999) break;
-    if (n > max_series)
-      limit(t, k, nullptr, "more than " + std::to_string(max_series) + " series; the limit is " +
-                               std::to_string(max_series));
-    if (count > max_year)
-      limit(t, k, &id, "more than " + std::to_string(max_year) + " values; the limit is " +
-                           std::to_string(max_year));
-    const int64_t last = int64_t(first) + count - 1;
-    if (first < 1 || first > max_year || last > max_year)
-      limit(t, k, &id, "years " + std::to_string(first) + " to " + std::to_string(last) +
-                           " lie outside the years 1 to " + std::to_string(max_year));
-    t.series_id(n) = id;
-    t.series_first_year(n) = first;
-    t.series_ring_count(n) = count;
-    t.series_last_year(n) = first + count - 1;
-    for (int32_t y = first, j = 1; y <= t.series_last_year(n); y++, j++)
-      t.rw_table(n, y) = t.trrw_values(j);
-    if (lo >= first) lo = t.file_first_year(k) = first;
-    if (hi <= t.series_last_year(n)) hi = t.file_last_year(k) = t.series_last_year(n);
-    t.series_count++;
-  }
-  t.series_count--;
-  fmt::close(14);
-  fmt::write(con, fmt::fixed("(/1x,'Total series read = ',i4)"), {it(t.series_count)});
+// The dialogue's files: the lists (when used), every pair, the summaries.
+void guard_dialogue(const run_tables& r) {
+  std::vector<std::string> lists;
+  if (!r.rw_list_name.trim().empty())
+    lists = {std::string(r.rw_list_name.trim()), std::string(r.offset_list_name.trim())};
+  std::vector<pair_files> pairs;
+  for (int32_t k = 1; k <= r.file_count; k++)
+    pairs.push_back({std::string(r.rw_file_names(k).trim()), std::string(r.offset_file_names(k).trim()),
+                     result_name(r.rw_file_names(k))});
+  guard(lists, pairs, {"BAm2.out", "BAIcm2.out", "RRWmm.out"});
 }
 
 }  // namespace
 
 int run() {
-  static auto t = std::make_unique<tables>();
-  init_tables(*t);
+  // Both sets of tables are large: kept off the stack, for the whole run.
+  static auto r = std::make_unique<run_tables>();
+  static auto p = std::make_unique<pair_tables>();
+  init_run(*r);
+  init_pair(*p);
   banner();
-  select(*t);
-  for (int32_t k = 1; k <= t->file_count; k++) {
-    read_series(*t, k);
-    offsets(*t, k);
-    basal(*t, k);
-    result(*t, k);
-    if (plotsel(*t, k)) break;
+  select(*r);
+  guard_dialogue(*r);
+  clear_offsets(*p, r->offset_kind);
+  for (int32_t k = 1; k <= r->file_count; k++) {
+    read_series(*r, *p, k);
+    offsets(*r, *p, k);
+    basal(*r, *p, k);
+    file_pair(*r, *p, k);
+    result(*r, *p, k);
+    if (plotsel(*r, *p, k)) break;
   }
-  summary(*t);
-  fmt::close(16);
-  fmt::close(17);
-  fmt::close(18);
-  fmt::write(con, fmt::fixed("(/1x,'Normal Termination of Program')"), {});
+  summary(*r);
+  fmt::close(ch::ba);
+  fmt::close(ch::bai);
+  fmt::close(ch::rrw);
+  fmt::write(con, fmt::fixed<"(/1x,'Normal Termination of Program')">(), {});
   fmt::close_all();
   return 0;
 }

@@ -6,95 +6,122 @@
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "tables/channels.h"
 
 using fmt::con;
 using fmt::it;
 
 namespace {
 
+// Whatever a line holds past the 30 characters of a name: a name that goes
+// on there names no file, since its first 30 characters may name another.
+using beyond = fmt::text<4096>;
+
+bool overlong(const beyond& rest) { return !rest.trim().empty(); }
+
 // The message and pause for a name that names no file.
-void not_found(const name30& name, bool list_rw) {
-  fmt::write(con, fmt::fixed("(/1x,'Can not find file ',a)"), {it(name)});
-  fmt::write(con, fmt::fixed("(1x,'Please enter a new list file name')"), {});
+void not_found(const name30& name, bool list_rw, bool too_long = false) {
+  fmt::write(con, fmt::fixed<"(/1x,'Can not find file ',a)">(), {it(name)});
+  if (too_long) fmt::write(con, fmt::fixed<"(1x,'File names are limited to 30 characters')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'Please enter a new list file name')">(), {});
   if (list_rw) {
-    fmt::write(con, fmt::fixed("(1x,'or quit the program.')"), {});
+    fmt::write(con, fmt::fixed<"(1x,'or quit the program.')">(), {});
     fmt::pause(" Hit RETURN to continue");
   } else {
-    fmt::write(con, fmt::fixed("(1x,'or quit the program')"), {});
+    fmt::write(con, fmt::fixed<"(1x,'or quit the program')">(), {});
     fmt::pause("            Hit RETURN to continue");
   }
 }
 
-void ask(const char* prompt, name30& answer) {
-  fmt::write(con, fmt::fixed(prompt), {});
-  fmt::read(con, fmt::fixed("(a)"), {it(answer)});
+// Reads a name; true when the answer goes on past its 30 characters.
+bool ask(const fmt::program& prompt, name30& answer) {
+  beyond rest;
+  fmt::write(con, prompt, {});
+  fmt::read(con, fmt::fixed<"(a,a)">(), {it(answer), it(rest)});
+  return overlong(rest);
 }
 
-[[noreturn]] void too_many(const tables& t) {
+// The first list line that holds a name longer than 30 characters; the run
+// stops on it once the dialogue is over.
+std::string long_line;
+
+[[noreturn]] void too_many(const run_tables& t) {
   std::string m = " List files " + std::string(t.rw_list_name.trim()) + " and " +
                   std::string(t.offset_list_name.trim()) + ": more than " +
                   std::to_string(max_files) + " file pairs; the limit is " +
-                  std::to_string(max_files);
+                  std::to_string(max_files) + " (build setting LORVAK_MAX_FILES)";
   fmt::stop(m, 1);
 }
 
-void lists(tables& t) {
+void note_long(const name30& list, int32_t line) {
+  if (!long_line.empty()) return;
+  long_line = " List file " + std::string(list.trim()) + ", line " + std::to_string(line) +
+              ": the name is longer than 30 characters; names are limited to 30 characters";
+}
+
+void lists(run_tables& t) {
   for (;;) {
-    ask("(/1x,'Ring-Width ListFile name :> ',$)", t.rw_list_name);
-    ask("(/1x,'Pith Estimate/Diameter ListFile name :> ',$)", t.offset_list_name);
-    if (!fmt::exists(t.rw_list_name.trim())) {
-      not_found(t.rw_list_name, true);
+    bool rw_long = ask(fmt::fixed<"(/1x,'Ring-Width ListFile name :> ',$)">(), t.rw_list_name);
+    bool off_long =
+        ask(fmt::fixed<"(/1x,'Pith Estimate/Diameter ListFile name :> ',$)">(), t.offset_list_name);
+    if (rw_long || !fmt::exists(t.rw_list_name.trim())) {
+      not_found(t.rw_list_name, true, rw_long);
       continue;
     }
-    if (!fmt::exists(t.offset_list_name.trim())) {
-      not_found(t.offset_list_name, false);
+    if (off_long || !fmt::exists(t.offset_list_name.trim())) {
+      not_found(t.offset_list_name, false, off_long);
       continue;
     }
     break;
   }
-  fmt::open_in(14, t.rw_list_name.trim());
-  fmt::open_in(15, t.offset_list_name.trim());
-  fmt::write(con, fmt::fixed("(/1x,'Data Files                    Offset Files')"), {});
+  fmt::open_in(ch::rw, t.rw_list_name.trim());
+  fmt::open_in(ch::offsets, t.offset_list_name.trim());
+  fmt::write(con, fmt::fixed<"(/1x,'Data Files                    Offset Files')">(), {});
   int32_t k = 1;
   for (;; k++) {
     // A pair past the tables is read into spare names, only to be refused.
     name30 rw, off;
     name30& rwn = k <= max_files ? t.rw_file_names(k) : rw;
     name30& offn = k <= max_files ? t.offset_file_names(k) : off;
-    int32_t got = fmt::read(14, fmt::fixed("(a)"), {it(rwn)}, fmt::on_both);
+    beyond rest;
+    int32_t got = fmt::read(ch::rw, fmt::fixed<"(a,a)">(), {it(rwn), it(rest)}, fmt::on_both);
     if (got == fmt::error) {
-      fmt::write(con, fmt::fixed("(/1x,'Error reading data file list ')"), {});
-      fmt::close(14);
+      fmt::write(con, fmt::fixed<"(/1x,'Error reading data file list ')">(), {});
+      fmt::close(ch::rw);
       fmt::stop("", 1);
     }
     // The pairs end at the end of either list.
     if (got == fmt::eof) break;
-    got = fmt::read(15, fmt::fixed("(a)"), {it(offn)}, fmt::on_both);
+    if (overlong(rest)) note_long(t.rw_list_name, k);
+    got = fmt::read(ch::offsets, fmt::fixed<"(a,a)">(), {it(offn), it(rest)}, fmt::on_both);
     if (got == fmt::error) {
-      fmt::write(con, fmt::fixed("(/1x,'Error offset file list')"), {});
-      fmt::close(15);
+      fmt::write(con, fmt::fixed<"(/1x,'Error offset file list')">(), {});
+      fmt::close(ch::offsets);
       fmt::stop("", 1);
     }
     if (got == fmt::eof) break;
+    if (overlong(rest)) note_long(t.offset_list_name, k);
     if (k > max_files) too_many(t);
-    fmt::write(con, fmt::fixed("(1x,2a)"), {it(rwn), it(offn)});
+    fmt::write(con, fmt::fixed<"(1x,2a)">(), {it(rwn), it(offn)});
   }
   t.file_count = k - 1;
-  fmt::close(14);
-  fmt::close(15);
+  fmt::close(ch::rw);
+  fmt::close(ch::offsets);
 }
 
-void single(tables& t) {
+void single(run_tables& t) {
   t.file_count = 1;
   for (;;) {
-    ask(" (//1x,'Enter Raw Ring Width File  Name >   ',$)", t.rw_file_names(1));
-    if (!fmt::exists(t.rw_file_names(1).trim())) {
-      not_found(t.rw_file_names(1), false);
+    bool too_long =
+        ask(fmt::fixed<" (//1x,'Enter Raw Ring Width File  Name >   ',$)">(), t.rw_file_names(1));
+    if (too_long || !fmt::exists(t.rw_file_names(1).trim())) {
+      not_found(t.rw_file_names(1), false, too_long);
       continue;
     }
-    ask("(/1x,'Enter Pith Estimate/Diameter File  Name >   ',$)", t.offset_file_names(1));
-    if (!fmt::exists(t.offset_file_names(1).trim())) {
-      not_found(t.offset_file_names(1), false);
+    too_long = ask(fmt::fixed<"(/1x,'Enter Pith Estimate/Diameter File  Name >   ',$)">(),
+                   t.offset_file_names(1));
+    if (too_long || !fmt::exists(t.offset_file_names(1).trim())) {
+      not_found(t.offset_file_names(1), false, too_long);
       continue;
     }
     break;
@@ -103,9 +130,9 @@ void single(tables& t) {
 
 }  // namespace
 
-void select(tables& t) {
-  fmt::write(con, fmt::fixed("(//1x,'Read file names from a list file?')"), {});
-  fmt::write(con, fmt::fixed("(1x,'Enter [t]rue or [f]alse > ',$)"), {});
+void select(run_tables& t) {
+  fmt::write(con, fmt::fixed<"(//1x,'Read file names from a list file?')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'Enter [t]rue or [f]alse > ',$)">(), {});
   bool from_lists = false;
   fmt::ld_read({it(from_lists)});
   if (from_lists)
@@ -115,25 +142,22 @@ void select(tables& t) {
 
   // Only 1 and 2 name a kind of offset file: anything else asks again.
   do {
-    fmt::write(con, fmt::fixed("(/1x,'Tell me something about your Pith Estimate/Diameter file')"), {});
-    fmt::write(con, fmt::fixed("(1x,' [1] = Pith Estimate only')"), {});
-    fmt::write(con, fmt::fixed("(1x,' [2] = Diameter only')"), {});
-    fmt::write(con, fmt::fixed("(1x,'> ',$)"), {});
-    fmt::read(con, fmt::fixed("(i1)"), {it(t.offset_kind)});
+    fmt::write(con, fmt::fixed<"(/1x,'Tell me something about your Pith Estimate/Diameter file')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,' [1] = Pith Estimate only')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,' [2] = Diameter only')">(), {});
+    fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
+    fmt::read(con, fmt::fixed<"(i1)">(), {it(t.offset_kind)});
   } while (t.offset_kind != 1 && t.offset_kind != 2);
-  for (int32_t i = 1; i <= max_series; i++) {
-    if (t.offset_kind == 2) t.pith_estimates(i) = 0;
-    if (t.offset_kind == 1) t.diameters(i) = 0.0f;
-  }
 
   t.offset_format.set("");
-  fmt::write(con, fmt::fixed("(/1x,'Enter Estimate/Diameter file READ format')"), {});
-  fmt::write(con, fmt::fixed("(1x,'e.g., (i2), (f6.3) etc.. > ',$)"), {});
-  fmt::read(con, fmt::fixed("(a)"), {it(t.offset_format)});
+  fmt::write(con, fmt::fixed<"(/1x,'Enter Estimate/Diameter file READ format')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'e.g., (i2), (f6.3) etc.. > ',$)">(), {});
+  fmt::read(con, fmt::fixed<"(a)">(), {it(t.offset_format)});
 
-  fmt::write(con, fmt::fixed("(1x,'Select output file format')"), {});
-  fmt::write(con, fmt::fixed("(1x,' [1] Column')"), {});
-  fmt::write(con, fmt::fixed("(1x,' [2] Decade')"), {});
-  fmt::write(con, fmt::fixed("(1x,'> ',$)"), {});
-  fmt::read(con, fmt::fixed("(i1)"), {it(t.output_layout)});
+  fmt::write(con, fmt::fixed<"(1x,'Select output file format')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,' [1] Column')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,' [2] Decade')">(), {});
+  fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
+  fmt::read(con, fmt::fixed<"(i1)">(), {it(t.output_layout)});
+  if (!long_line.empty()) fmt::stop(long_line, 1);
 }

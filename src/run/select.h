@@ -2,4 +2,4 @@
 #pragma once
 #include "tables/tables.h"
 
-void select(tables& t);
+void select(run_tables& t);

@@ -2,26 +2,34 @@
 
 #include <new>
 
-void init_tables(tables& t) {
-  new (&t) tables();  // numbers zero, texts blank
-  for (auto& q : t.file_means)
+void init_run(run_tables& r) {
+  new (&r) run_tables();  // numbers zero, texts blank
+  for (auto& q : r.file_means)
     for (auto& k : q)
       for (auto& y : k) y = 0.0f;
-  t.all_first_year = 99999;
-  t.all_last_year = -99999;
+  r.all_first_year = 99999;
+  r.all_last_year = -99999;
 }
 
-void reset_pair(tables& t, int32_t k) {
-  t.file_first_year(k) = 9999;
-  t.file_last_year(k) = -9999;
+void init_pair(pair_tables& p) { new (&p) pair_tables(); }
+
+void reset_pair(run_tables& r, pair_tables& p, int32_t k) {
+  r.file_first_year(k) = 9999;
+  r.file_last_year(k) = -9999;
   for (int32_t y = 1; y <= max_year; y++) {
-    t.year_sum_rw(y) = t.year_sum_ba(y) = t.year_sum_bai(y) = 0.0f;
-    t.year_count_rw(y) = t.year_count_ba(y) = t.year_count_bai(y) = 0;
-    t.year_mean_rw(y) = t.year_mean_ba(y) = t.year_mean_bai(y) = 0.0f;
+    p.year_sum_rw(y) = p.year_sum_ba(y) = p.year_sum_bai(y) = 0.0f;
+    p.year_count_rw(y) = p.year_count_ba(y) = p.year_count_bai(y) = 0;
+    p.year_mean_rw(y) = p.year_mean_ba(y) = p.year_mean_bai(y) = 0.0f;
   }
   for (int32_t i = 1; i <= max_series; i++)
     for (int32_t y = 1; y <= max_year; y++)
-      t.rw_table(i, y) = t.ba_table(i, y) = t.bai_table(i, y) = 0.0f;
-  t.trrw_mode.set("MR");
-  t.series_count = 1;
+      p.rw_table(i, y) = p.ba_table(i, y) = p.bai_table(i, y) = 0.0f;
+  p.series_count = 1;
+}
+
+void clear_offsets(pair_tables& p, int32_t kind) {
+  for (int32_t i = 1; i <= max_series; i++) {
+    if (kind == 2) p.pith_estimates(i) = 0;
+    if (kind == 1) p.diameters(i) = 0.0f;
+  }
 }

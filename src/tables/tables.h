@@ -1,4 +1,5 @@
-// The working tables of a run: run-wide ones and those of the pair being processed.
+// The working tables, by lifetime: those of the whole run, and those of the
+// pair of files being processed (reset at the start of every pair).
 #pragma once
 #include <cstdint>
 #include "fmt/text.h"
@@ -9,8 +10,8 @@ using id8 = fmt::text<8>;
 using name30 = fmt::text<30>;
 using line80 = fmt::text<80>;
 
-struct tables {
-  // Run-wide.
+// Filled by the dialogue and across all pairs.
+struct run_tables {
   int32_t all_first_year;
   int32_t all_last_year;
   float file_means[3][max_files][max_year];  // use mean(q, k, y)
@@ -19,42 +20,11 @@ struct tables {
   vec<name30, max_files> rw_file_names;
   vec<name30, max_files> offset_file_names;
   int32_t file_count;
-  int32_t offset_kind;
-  vec<int32_t, max_series> pith_estimates;
-  vec<float, max_series> diameters;
+  int32_t offset_kind;  // 1 pith estimates, 2 diameters
   name30 offset_format;
-  int32_t output_layout;
+  int32_t output_layout;  // 1 Column, 2 Decade
   vec<int32_t, max_files> file_first_year;
   vec<int32_t, max_files> file_last_year;
-
-  // The pair being processed.
-  int32_t series_count;
-  vec<id8, max_series> series_id;
-  vec<int32_t, max_series> series_first_year;
-  vec<int32_t, max_series> series_ring_count;
-  vec<int32_t, max_series> series_last_year;
-  vec<float, max_series> series_radius;
-  mat<float, max_series, max_year> rw_table;   // (series, year)
-  mat<float, max_series, max_year> ba_table;
-  mat<float, max_series, max_year> bai_table;
-  vec<float, max_year> year_sum_rw, year_sum_ba, year_sum_bai;
-  vec<int32_t, max_year> year_count_rw, year_count_ba, year_count_bai;
-  vec<float, max_year> year_mean_rw, year_mean_ba, year_mean_bai;
-  int32_t offset_count;
-
-  // Exchange area with trrw.
-  fmt::text<2> trrw_mode;
-  vec<float, max_year> trrw_values;
-  vec<int32_t, max_year> trrw_counts;
-  int32_t trrw_state;
-  line80 trrw_line;
-
-  // Used by one routine each.
-  name30 result_file_name;
-  vec<fmt::text<35>, max_series> column_headings;
-  name30 row_format;
-  int32_t plot_kind;
-  int32_t series_index;
 
   // file_means(q, k, y): quantity 1 basal area, 2 increment, 3 ring width.
   float& mean(int32_t q, int32_t k, int32_t y) {
@@ -63,9 +33,49 @@ struct tables {
     if (y < 1 || y > max_year) table_bounds(y, max_year);
     return file_means[q - 1][k - 1][y - 1];
   }
+  float mean(int32_t q, int32_t k, int32_t y) const {
+    return const_cast<run_tables&>(*this).mean(q, k, y);
+  }
+};
+
+// The pair being processed. The per-series entries are not reset between
+// pairs: entries beyond series_count keep an earlier pair's contents.
+struct pair_tables {
+  int32_t series_count;
+  vec<id8, max_series> series_id;
+  vec<int32_t, max_series> series_first_year;
+  vec<int32_t, max_series> series_ring_count;
+  vec<int32_t, max_series> series_last_year;
+  vec<float, max_series> series_radius;
+  vec<int32_t, max_series> pith_estimates;
+  vec<float, max_series> diameters;
+  int32_t offset_count;
+  mat<float, max_series, max_year> rw_table;  // (series, year)
+  mat<float, max_series, max_year> ba_table;
+  mat<float, max_series, max_year> bai_table;
+  // Radius at the end of each year (cm); valid in the series' own years only,
+  // so not reset between pairs.
+  mat<float, max_series, max_year> radius_table;
+  vec<float, max_year> year_sum_rw, year_sum_ba, year_sum_bai;
+  vec<int32_t, max_year> year_count_rw, year_count_ba, year_count_bai;
+  vec<float, max_year> year_mean_rw, year_mean_ba, year_mean_bai;
 };
 
 // Everything zero or blank, then the start-up values.
-void init_tables(tables& t);
+void init_run(run_tables& r);
+void init_pair(pair_tables& p);
 // The reset at the start of pair k.
-void reset_pair(tables& t, int32_t k);
+void reset_pair(run_tables& r, pair_tables& p, int32_t k);
+// Only 1 and 2 name a kind: the other kind's offsets are cleared once a run.
+void clear_offsets(pair_tables& p, int32_t kind);
+
+// One pair's yearly means as the CSV export states them: the sample depth,
+// and increment means without each series' unmeasured first year.
+struct export_means {
+  int32_t first_year = 0, last_year = -1;
+  vec<int32_t, max_year> depth;      // series with a ring that year
+  vec<int32_t, max_year> bai_count;  // increments in the increment mean
+  vec<float, max_year> rw;           // mm
+  vec<float, max_year> ba;           // pi r^2, cm^2
+  vec<float, max_year> bai;          // cm^2
+};

@@ -16,20 +16,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static auto t = std::make_unique<tables>();
+  static auto r = std::make_unique<run_tables>();
+  static auto t = std::make_unique<pair_tables>();
   std::string_view in(reinterpret_cast<const char*>(data), size);
   std::string_view form = fuzz::line(in);
   std::string name = fuzz::scratch("off", in);
   for (int32_t kind = 1; kind <= 2; kind++) {
-    init_tables(*t);
-    t->offset_kind = kind;
-    t->offset_format.set(form);
-    t->offset_file_names(1).set(name);
-    t->rw_file_names(1).set("rings.txt");
-    t->file_count = 1;
+    init_run(*r);
+    init_pair(*t);
+    r->offset_kind = kind;
+    r->offset_format.set(form);
+    r->offset_file_names(1).set(name);
+    r->rw_file_names(1).set("rings.txt");
+    r->file_count = 1;
     t->series_count = 3;
     try {
-      offsets(*t, 1);
+      offsets(*r, *t, 1);
     } catch (const fuzz::ended&) {
     }
     fmt::close_all();

@@ -21,7 +21,6 @@ namespace {
 
 struct work {
   vec<float, max_year> values;
-  vec<int32_t, max_year> counts;
   line80 line;
 };
 
@@ -30,7 +29,6 @@ struct work {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto w = std::make_unique<work>();
   std::string name = fuzz::scratch("trrw", std::string_view(reinterpret_cast<const char*>(data), size));
-  const fmt::text<2> read_mode("MR"), write_mode("MW");
   try {
     fmt::open_in(14, name);
     fmt::open_out(16, "/dev/null");
@@ -39,13 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t n = 1; n <= max_series + 1; n++) {
       id8 id;
       int32_t first = 0, count = 0;
-      trrw(max_year, id, first, count, w->values, w->counts, state, 14, 0, read_mode, w->line);
+      trrw_read(max_year, id, first, count, w->values, state, 14, w->line);
       if (state == -999) break;
       if (count > max_year) break;  // the run stops with its limit line
       const int64_t last = int64_t(first) + count - 1;
       if (first < 1 || first > max_year || last > max_year) break;
-      int32_t start = first + 1, rest = count - 1;
-      trrw(max_year, id, start, rest, w->values, w->counts, state, 16, 0, write_mode, w->line);
+      trrw_write(id, first + 1, count - 1, w->values, 16);
     }
     fmt::close(14);
     fmt::close(16);

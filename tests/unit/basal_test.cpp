@@ -13,17 +13,21 @@ namespace {
 constexpr float pi = 3.1415927f;
 
 // A fresh run with pair k reset, ready for series.
-std::unique_ptr<tables> run_with_pair(int32_t k, int32_t kind) {
-  auto t = std::make_unique<tables>();
-  init_tables(*t);
+// The run's and the pair's tables side by side, as the run flow holds them.
+struct job : run_tables, pair_tables {};
+
+std::unique_ptr<job> run_with_pair(int32_t k, int32_t kind) {
+  auto t = std::make_unique<job>();
+  init_run(*t);
+  init_pair(*t);
   t->offset_kind = kind;
-  reset_pair(*t, k);
+  reset_pair(*t, *t, k);
   t->series_count = 0;
   return t;
 }
 
 // A series as the series loop stores it, widening the pair's span.
-int32_t add_series(tables& t, int32_t k, int32_t first, const std::vector<float>& widths) {
+int32_t add_series(job& t, int32_t k, int32_t first, const std::vector<float>& widths) {
   int32_t n = ++t.series_count;
   t.series_id(n).set("S" + std::to_string(n));
   t.series_first_year(n) = first;
@@ -35,11 +39,17 @@ int32_t add_series(tables& t, int32_t k, int32_t first, const std::vector<float>
   return n;
 }
 
+// The computation of pair k, then its means filed for the summary files.
+void compute(job& t, int32_t k) {
+  basal(t, t, k);
+  file_pair(t, t, k);
+}
+
 TEST(basal, pith_estimate_three_with_widths_one_to_four) {
   auto t = run_with_pair(1, 1);
   int32_t i = add_series(*t, 1, 1901, {1.0f, 2.0f, 3.0f, 4.0f});
   t->pith_estimates(i) = 3;
-  basal(*t, 1);
+  compute(*t, 1);
   // X = 6 + 10 = 16 mm, so R = 1.6 cm at the bark and 1.2, 0.9, 0.7 cm inwards.
   const double r[] = {0.7, 0.9, 1.2, 1.6};
   for (int32_t j = 0; j < 4; j++)
@@ -55,7 +65,7 @@ TEST(basal, diameter_twenty_gives_pi_at_the_bark) {
   auto t = run_with_pair(1, 2);
   int32_t i = add_series(*t, 1, 1950, {2.0f, 3.0f});
   t->diameters(i) = 20.0f;
-  basal(*t, 1);
+  compute(*t, 1);
   EXPECT_FLOAT_EQ(t->ba_table(i, 1951), pi);
   EXPECT_FLOAT_EQ(t->ba_table(i, 1950), float(M_PI * 9.7 * 9.7 / 100));
 }
@@ -72,7 +82,7 @@ TEST(basal, pith_estimate_inner_part) {
     int32_t i = add_series(*t, 1, 1800, {1.5f, 0.5f, 0.25f, 1.75f});  // 4 mm in all
     if (c.p == 1) t->rw_table(i, 1800) = 2.0f;                           // 4.5 mm, first ring 2 mm
     t->pith_estimates(i) = c.p;
-    basal(*t, 1);
+    compute(*t, 1);
     float total = c.p == 1 ? 4.5f : 4.0f;
     float outer = c.p == 1 ? (2.0f + total) / 10.0f : c.factor * total / 10.0f;
     EXPECT_FLOAT_EQ(t->ba_table(i, 1803), outer * outer * pi / 100.0f) << "p " << c.p;
@@ -83,7 +93,7 @@ TEST(basal, one_ring_series) {
   auto t = run_with_pair(1, 2);
   int32_t i = add_series(*t, 1, 1990, {3.0f});
   t->diameters(i) = 12.0f;
-  basal(*t, 1);
+  compute(*t, 1);
   EXPECT_FLOAT_EQ(t->ba_table(i, 1990), float(M_PI * 36 / 100));
   EXPECT_EQ(t->bai_table(i, 1990), 0.0f);
   EXPECT_EQ(t->year_count_bai(1990), 1);
@@ -101,7 +111,7 @@ TEST(basal, yearly_means_over_partial_spans) {
   t->diameters(a) = 10.0f;
   t->diameters(b) = 30.0f;
   t->diameters(c) = 8.0f;
-  basal(*t, 3);
+  compute(*t, 3);
   EXPECT_EQ(t->year_count_bai(1903), 2);
   EXPECT_EQ(t->year_mean_bai(1903), t->bai_table(a, 1903) / 2.0f);
   EXPECT_EQ(t->year_mean_ba(1903), (t->ba_table(a, 1903) + t->ba_table(b, 1903)) / 2.0f);
@@ -125,7 +135,7 @@ TEST(basal, increment_from_ten_to_ten_point_one_cm) {
   auto t = run_with_pair(1, 2);
   int32_t i = add_series(*t, 1, 1960, {0.5f, 1.0f});
   t->diameters(i) = 20.2f;
-  basal(*t, 1);
+  compute(*t, 1);
   EXPECT_NEAR(t->bai_table(i, 1961), 6.3146, 1e-4);
   EXPECT_NEAR(t->ba_table(i, 1961), M_PI * 1.0201, 1e-6);
   EXPECT_NEAR(t->ba_table(i, 1960), M_PI * 1.0, 1e-6);
@@ -140,7 +150,7 @@ TEST(basal, series_without_values_adds_nothing) {
     int32_t s = add_series(*t, 1, 1950, {2.0f, 2.0f});
     t->pith_estimates(e) = 5;
     t->pith_estimates(s) = 0;
-    basal(*t, 1);
+    compute(*t, 1);
     if (first > 1) {
       EXPECT_EQ(t->ba_table(e, first - 1), 0.0f);
     }
@@ -162,7 +172,7 @@ TEST(basal, pith_estimate_reaching_past_the_last_year) {
     auto t = run_with_pair(1, 1);
     int32_t i = add_series(*t, 1, 2001, {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f});
     t->pith_estimates(i) = p;
-    basal(*t, 1);
+    compute(*t, 1);
     float x = (55.0f / float(p)) * float(p) + 55.0f;
     EXPECT_EQ(t->ba_table(i, 2010), (x / 10.0f) * (x / 10.0f) * pi / 100.0f) << p;
   }
@@ -221,7 +231,7 @@ TEST(basal, agrees_with_ring_areas_in_double_precision) {
       t->pith_estimates(i) = kind == 1 ? sd.p : 0;
       t->diameters(i) = kind == 2 ? sd.d : 0.0f;
     }
-    basal(*t, k);
+    compute(*t, k);
     std::vector<double> sum_ba(max_year + 1), sum_bai(max_year + 1), sum_rw(max_year + 1);
     std::vector<int> n_ba(max_year + 1), n_bai(max_year + 1);
     int negative = 0;

@@ -67,10 +67,12 @@ const plot_calls recorder = {
 };
 
 // One series of three years and the same values as a file's means.
-std::unique_ptr<tables> fixture() {
-  auto t = std::make_unique<tables>();
-  init_tables(*t);
-  reset_pair(*t, 1);
+std::unique_ptr<pair_tables> fixture() {
+  auto r = std::make_unique<run_tables>();
+  auto t = std::make_unique<pair_tables>();
+  init_run(*r);
+  init_pair(*t);
+  reset_pair(*r, *t, 1);
   t->series_count = 1;
   t->series_id(1).set("AB12");
   t->series_first_year(1) = 1850;

@@ -32,22 +32,19 @@ struct series {
 };
 
 struct reader {
-  std::unique_ptr<tables> t = std::make_unique<tables>();
-  reader() {
-    init_tables(*t);
-    t->trrw_mode.set("MR");
-  }
+  std::unique_ptr<vec<float, max_year>> values = std::make_unique<vec<float, max_year>>();
+  int32_t state = 0;
+  line80 line;
   std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
     fmt::open_in(14, scratch(text));
     std::vector<series> out;
     for (;;) {
       id8 id;
       int32_t first = 0, count = 0;
-      trrw(capacity, id, first, count, t->trrw_values, t->trrw_counts, t->trrw_state, 14, 0,
-           t->trrw_mode, t->trrw_line);
-      if (t->trrw_state == -999) break;
+      trrw_read(capacity, id, first, count, *values, state, 14, line);
+      if (state == -999) break;
       series s{std::string(id.all()), first, count, {}};
-      for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back(t->trrw_values(j));
+      for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back((*values)(j));
       out.push_back(s);
     }
     fmt::close(14);

@@ -17,6 +17,12 @@
 
 namespace {
 
+// What the block reader fills: a title line and the values.
+struct block {
+  line80 line;
+  vec<float, max_year> values{};
+};
+
 const char* abc01 =
     "ABC01   1853   100   110   120   130   140   150   160\n"
     "ABC01   1860   100   110   120   130   140   150   160   170   180   190\n"
@@ -179,15 +185,14 @@ TEST(datar, header_rules) {
       {"end of file before a header", "title\nmore title\n", -999, "more title"},
   };
   for (auto& c : cases) {
-    auto t = std::make_unique<tables>();
-    init_tables(*t);
-    t->trrw_line.set("title");
+    auto t = std::make_unique<block>();
+    t->line.set("title");
     int32_t count = 0, first = 0;
     fmt::open_in(14, scratch(c.text));
-    datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+    datar(t->line, count, t->values, first, 14, max_year);
     fmt::close(14);
     EXPECT_EQ(count, c.count) << c.name;
-    EXPECT_EQ(t->trrw_line.trim().substr(0, std::string(c.title).size()), c.title) << c.name;
+    EXPECT_EQ(t->line.trim().substr(0, std::string(c.title).size()), c.title) << c.name;
   }
 }
 
@@ -202,26 +207,24 @@ TEST(datar, failures_keep_count_and_values) {
                                 "   0.021   0.022   0.0x3   0.024   0.025\n"},
   };
   for (auto& c : cases) {
-    auto t = std::make_unique<tables>();
-    init_tables(*t);
-    t->trrw_values(25) = 7.0f;
+    auto t = std::make_unique<block>();
+    t->values(25) = 7.0f;
     int32_t count = 0, first = 0;
     fmt::open_in(14, scratch(c.text));
-    datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+    datar(t->line, count, t->values, first, 14, max_year);
     fmt::close(14);
     EXPECT_EQ(count, 25) << c.name;
-    EXPECT_EQ(t->trrw_values(20), 0.02f) << c.name;
-    EXPECT_EQ(t->trrw_values(25), 7.0f) << c.name;
+    EXPECT_EQ(t->values(20), 0.02f) << c.name;
+    EXPECT_EQ(t->values(25), 7.0f) << c.name;
   }
 }
 
 TEST(datar, count_above_capacity_reads_nothing) {
-  auto t = std::make_unique<tables>();
-  init_tables(*t);
+  auto t = std::make_unique<block>();
   int32_t count = 0, first = 0;
-  fmt::open_in(14, scratch(header(2011, 1, "(10F8.3)") + "\n" + values(1, 10)));
-  datar(t->trrw_line, count, t->trrw_values, first, 14, max_year);
+  fmt::open_in(14, scratch(header(max_year + 1, 1, "(10F8.3)") + "\n" + values(1, 10)));
+  datar(t->line, count, t->values, first, 14, max_year);
   fmt::close(14);
-  EXPECT_EQ(count, 2011);
-  EXPECT_EQ(t->trrw_values(1), 0.0f);
+  EXPECT_EQ(count, max_year + 1);
+  EXPECT_EQ(t->values(1), 0.0f);
 }

@@ -17,17 +17,14 @@ namespace {
 
 // One series written in mode "MW" to a scratch file; the file's text.
 std::string write_series(int32_t first, const std::vector<float>& values) {
-  auto t = std::make_unique<tables>();
-  init_tables(*t);
-  for (size_t j = 0; j < values.size(); j++) t->trrw_values(int32_t(j) + 1) = values[j];
+  auto v = std::make_unique<vec<float, max_year>>();
+  for (size_t j = 0; j < values.size(); j++) (*v)(int32_t(j) + 1) = values[j];
   id8 id("W1");
   int32_t count = int32_t(values.size());
-  t->trrw_mode.set("MW");
   const std::string path =
       (std::filesystem::temp_directory_path() / ("trrw_write_" + std::to_string(::getpid()))).string();
   fmt::open_out(16, path);
-  trrw(max_year, id, first, count, t->trrw_values, t->trrw_counts, t->trrw_state, 16, 0, t->trrw_mode,
-       t->trrw_line);
+  trrw_write(id, first, count, *v, 16);
   fmt::close(16);
   std::ifstream in(path);
   std::stringstream s;

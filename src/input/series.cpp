@@ -1,0 +1,73 @@
+#include "input/series.h"
+
+#include <string>
+
+#include "fmt/channel.h"
+#include "fmt/fail.h"
+#include "fmt/io.h"
+#include "input/trrw.h"
+#include "tables/channels.h"
+
+using fmt::con;
+using fmt::it;
+
+namespace {
+
+[[noreturn]] void limit(const run_tables& r, int32_t k, const id8* id, const std::string& what) {
+  std::string m = " File " + std::string(r.rw_file_names(k).trim());
+  if (id) m += ", series " + std::string(id->trim());
+  fmt::stop(m + ": " + what, 1);
+}
+
+std::string setting(int32_t value, const char* name) {
+  return std::to_string(value) + " (build setting " + name + ")";
+}
+
+}  // namespace
+
+void read_series(run_tables& r, pair_tables& p, int32_t k) {
+  reset_pair(r, p, k);
+  int32_t lo = 9999, hi = -9999;
+  fmt::write(con, fmt::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(r.rw_file_names(k))});
+  p.series_count = 1;
+  fmt::open_in(ch::rw, r.rw_file_names(k).trim());
+  vec<float, max_year> values;
+  int32_t state = 0;
+  line80 line;
+  for (;;) {
+    // Read into scratch entries, so that a series past the tables is refused
+    // before anything of it is stored.
+    id8 id;
+    int32_t first = 0, count = 0;
+    const int32_t n = p.series_count;
+    if (n <= max_series) {
+      id = p.series_id(n);
+      first = p.series_first_year(n);
+      count = p.series_ring_count(n);
+    }
+    trrw_read(max_year, id, first, count, values, state, ch::rw, line);
+    if (state == -999) break;
+    if (n > max_series)
+      limit(r, k, nullptr, "more than " + std::to_string(max_series) + " series; the limit is " +
+                               setting(max_series, "LORVAK_MAX_SERIES"));
+    if (count > max_year)
+      limit(r, k, &id, "more than " + std::to_string(max_year) + " values; the limit is " +
+                           setting(max_year, "LORVAK_MAX_YEAR"));
+    const int64_t last = int64_t(first) + count - 1;
+    if (first < 1 || first > max_year || last > max_year)
+      limit(r, k, &id, "years " + std::to_string(first) + " to " + std::to_string(last) +
+                           " lie outside the years 1 to " + setting(max_year, "LORVAK_MAX_YEAR"));
+    p.series_id(n) = id;
+    p.series_first_year(n) = first;
+    p.series_ring_count(n) = count;
+    p.series_last_year(n) = first + count - 1;
+    for (int32_t y = first, j = 1; y <= p.series_last_year(n); y++, j++)
+      p.rw_table(n, y) = values(j);
+    if (lo >= first) lo = r.file_first_year(k) = first;
+    if (hi <= p.series_last_year(n)) hi = r.file_last_year(k) = p.series_last_year(n);
+    p.series_count++;
+  }
+  p.series_count--;
+  fmt::close(ch::rw);
+  fmt::write(con, fmt::fixed<"(/1x,'Total series read = ',i4)">(), {it(p.series_count)});
+}
