@@ -94,6 +94,10 @@ void read_other(filing& f, rwformat form, std::string_view name, std::vector<std
 
 void read_series(run_tables& r, pair_tables& p, int32_t k, std::vector<std::string>* written) {
   reset_pair(r, p, k);
+  file_series(r, p, k, written);
+}
+
+void file_series(run_tables& r, pair_tables& p, int32_t k, std::vector<std::string>* written) {
   fmt::write(con, fmt::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(r.rw_file_names(k))});
   p.series_count = 1;
   const std::string_view name = r.rw_file_names(k).trim();

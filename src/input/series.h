@@ -16,5 +16,9 @@
 void read_series(run_tables& r, pair_tables& p, int32_t k,
                  std::vector<std::string>* written = nullptr);
 
+// The same after the reset: for a caller that has the pair's tables fresh.
+void file_series(run_tables& r, pair_tables& p, int32_t k,
+                 std::vector<std::string>* written = nullptr);
+
 // The series of the pair (i < j) whose identifiers are stored alike.
 std::vector<std::pair<int32_t, int32_t>> same_ids(const pair_tables& p);

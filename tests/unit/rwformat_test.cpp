@@ -13,6 +13,7 @@
 #include "fmt/channel.h"
 #include "input/rwcsv.h"
 #include "input/rwformat.h"
+#include "input/series.h"
 #include "input/trrw.h"
 
 namespace {
@@ -354,4 +355,26 @@ TEST(rwformat, fields) {
     EXPECT_TRUE(split_fields(c.line, c.sep, got)) << c.line;
     EXPECT_EQ(got, c.want) << c.line;
   }
+}
+
+// The series loop files a CSV table like a decade file, keeps the identifiers
+// as written for its caller, and shows which series are stored alike.
+TEST(rwformat, series_loop) {
+  auto r = std::make_unique<run_tables>();
+  auto p = std::make_unique<pair_tables>();
+  init_run(*r);
+  init_pair(*p);
+  r->rw_file_names(1).set(scratch("Year,PINUS001A,OAK2,PINUS001B\n1900,1.25,NA,0.5\n1901,1.5,2,0.75\n"));
+  r->file_count = 1;
+  std::vector<std::string> written;
+  read_series(*r, *p, 1, &written);
+  ASSERT_EQ(p->series_count, 3);
+  EXPECT_EQ(written, (std::vector<std::string>{"PINUS001A", "OAK2", "PINUS001B"}));
+  EXPECT_EQ(p->series_id(1).all(), "PINUS001");
+  EXPECT_EQ(p->series_first_year(2), 1901);
+  EXPECT_EQ(p->series_last_year(2), 1901);
+  EXPECT_EQ(p->rw_table(1, 1901), 150 * 0.01f);
+  EXPECT_EQ(r->file_first_year(1), 1900);
+  EXPECT_EQ(r->file_last_year(1), 1901);
+  EXPECT_EQ(same_ids(*p), (std::vector<std::pair<int32_t, int32_t>>{{1, 3}}));
 }
