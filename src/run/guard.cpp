@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fmt/fail.h"
+#include "plot/protect.h"
 
 namespace {
 
@@ -88,4 +89,19 @@ void guard(const std::vector<std::string>& lists, const std::vector<pair_files>&
                     " and " + rw[j].name + "): nothing is written",
                 1);
     }
+}
+
+void protect_inputs(const std::vector<std::string>& lists, const std::vector<pair_files>& pairs) {
+  std::vector<file_id> ids;
+  auto add = [&ids](const std::string& name) {
+    struct stat st;
+    if (name.find('\0') == std::string::npos && ::stat(name.c_str(), &st) == 0)
+      ids.push_back({uint64_t(st.st_dev), uint64_t(st.st_ino)});
+  };
+  for (const std::string& l : lists) add(l);
+  for (const pair_files& p : pairs) {
+    add(p.rw);
+    add(p.offsets);
+  }
+  protect_from_plots(ids.data(), ids.size());
 }

@@ -16,3 +16,6 @@ struct pair_files {
 // ring-width and offset files) writes the same result and is no clash.
 void guard(const std::vector<std::string>& lists, const std::vector<pair_files>& pairs,
            const std::vector<std::string>& summaries);
+
+// The run's inputs as the files no plot may be saved over.
+void protect_inputs(const std::vector<std::string>& lists, const std::vector<pair_files>& pairs);

@@ -62,6 +62,7 @@ void guard_dialogue(const run_tables& r) {
     pairs.push_back({std::string(r.rw_file_names(k).trim()), std::string(r.offset_file_names(k).trim()),
                      result_name(r.rw_file_names(k))});
   guard(lists, pairs, {"BAm2.out", "BAIcm2.out", "RRWmm.out"});
+  protect_inputs(lists, pairs);
 }
 
 }  // namespace
