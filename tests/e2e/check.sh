@@ -16,6 +16,7 @@
 #   expect/stdout, expect/stderr, expect/status
 #   expect/files/  files that must exist afterwards, byte for byte
 #                  (PostScript is compared without its creation-date line)
+#   expect/absent  optional: names, one a line, that must not exist afterwards
 set -u
 prog=$1
 case_dir=$2
@@ -82,6 +83,11 @@ if [ -d "$exp/files" ]; then
       *) compare "$f" "$work/$rel" "$rel" ;;
     esac
   done < <(find "$exp/files" -type f -print0)
+fi
+if [ -f "$exp/absent" ]; then
+  while IFS= read -r rel; do
+    if [ -n "$rel" ] && [ -e "$work/$rel" ]; then echo "--- file $rel should not exist"; fails=1; fi
+  done < "$exp/absent"
 fi
 # For refreshing a case by hand: LORVAK_KEEP=dir keeps what the run left.
 if [ -n "${LORVAK_KEEP:-}" ]; then rm -rf "$LORVAK_KEEP"; cp -R "$work" "$LORVAK_KEEP"; fi
