@@ -13,8 +13,8 @@ using fmt::it;
 
 namespace {
 
-[[noreturn]] void limit(const run_tables& r, int32_t k, const id8* id, const std::string& what) {
-  std::string m = " File " + std::string(r.rw_file_names(k).trim());
+[[noreturn]] void limit(std::string_view path, const id8* id, const std::string& what) {
+  std::string m = " File " + std::string(path);
   if (id) m += ", series " + std::string(id->trim());
   fmt::stop(m + ": " + what, 1);
 }
@@ -26,11 +26,15 @@ std::string setting(int32_t value, const char* name) {
 }  // namespace
 
 void read_series(run_tables& r, pair_tables& p, int32_t k) {
+  read_series(r, p, k, r.rw_file_names(k).trim());
+}
+
+void read_series(run_tables& r, pair_tables& p, int32_t k, std::string_view path) {
   reset_pair(r, p, k);
   int32_t lo = 9999, hi = -9999;
   fmt::write(con, fmt::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(r.rw_file_names(k))});
   p.series_count = 1;
-  fmt::open_in(ch::rw, r.rw_file_names(k).trim());
+  fmt::open_in(ch::rw, path);
   vec<float, max_year> values;
   int32_t state = 0;
   line80 line;
@@ -45,17 +49,21 @@ void read_series(run_tables& r, pair_tables& p, int32_t k) {
       first = p.series_first_year(n);
       count = p.series_ring_count(n);
     }
-    trrw_read(max_year, id, first, count, values, state, ch::rw, line);
-    if (state == -999) break;
+    const bool ended_inside = trrw_read(max_year, id, first, count, values, state, ch::rw, line);
+    if (state == -999) {
+      p.dropped = ended_inside;
+      if (ended_inside) p.dropped_id = id;
+      break;
+    }
     if (n > max_series)
-      limit(r, k, nullptr, "more than " + std::to_string(max_series) + " series; the limit is " +
+      limit(path, nullptr, "more than " + std::to_string(max_series) + " series; the limit is " +
                                setting(max_series, "LORVAK_MAX_SERIES"));
     if (count > max_year)
-      limit(r, k, &id, "more than " + std::to_string(max_year) + " values; the limit is " +
+      limit(path, &id, "more than " + std::to_string(max_year) + " values; the limit is " +
                            setting(max_year, "LORVAK_MAX_YEAR"));
     const int64_t last = int64_t(first) + count - 1;
     if (first < 1 || first > max_year || last > max_year)
-      limit(r, k, &id, "years " + std::to_string(first) + " to " + std::to_string(last) +
+      limit(path, &id, "years " + std::to_string(first) + " to " + std::to_string(last) +
                            " lie outside the years 1 to " + setting(max_year, "LORVAK_MAX_YEAR"));
     p.series_id(n) = id;
     p.series_first_year(n) = first;

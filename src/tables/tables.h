@@ -56,6 +56,12 @@ struct pair_tables {
   vec<float, max_year> year_sum_rw, year_sum_ba, year_sum_bai;
   vec<int32_t, max_year> year_count_rw, year_count_ba, year_count_bai;
   vec<float, max_year> year_mean_rw, year_mean_ba, year_mean_bai;
+
+  // What the readers met and went on from, for runs that report it.
+  bool dropped;     // the file ended inside a series, dropped_id, whose values are lost
+  id8 dropped_id;
+  vec<bool, max_series> offset_blank;  // the offset value was read from a blank field
+  vec<id8, max_series> offset_mark;    // the word after the offset value, if any
 };
 
 // Everything zero or blank, then the start-up values.
