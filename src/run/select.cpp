@@ -6,6 +6,7 @@
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "run/files.h"
 #include "tables/channels.h"
 
 using fmt::con;
@@ -29,14 +30,6 @@ void not_found(const name30& name, bool list_rw) {
 void ask(const fmt::program& prompt, name30& answer) {
   fmt::write(con, prompt, {});
   fmt::read(con, fmt::fixed<"(a)">(), {it(answer)});
-}
-
-[[noreturn]] void too_many(const run_tables& t) {
-  std::string m = " List files " + std::string(t.rw_list_name.trim()) + " and " +
-                  std::string(t.offset_list_name.trim()) + ": more than " +
-                  std::to_string(max_files) + " file pairs; the limit is " +
-                  std::to_string(max_files) + " (build setting LORVAK_MAX_FILES)";
-  fmt::stop(m, 1);
 }
 
 void lists(run_tables& t) {
@@ -77,7 +70,9 @@ void lists(run_tables& t) {
       fmt::stop("", 1);
     }
     if (got == fmt::eof) break;
-    if (k > max_files) too_many(t);
+    if (k > max_files)
+      too_many_pairs("List files " + std::string(t.rw_list_name.trim()) + " and " +
+                     std::string(t.offset_list_name.trim()));
     fmt::write(con, fmt::fixed<"(1x,2a)">(), {it(rwn), it(offn)});
   }
   t.file_count = k - 1;

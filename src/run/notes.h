@@ -1,0 +1,9 @@
+// The warnings of a pair just processed: one line for each thing the run
+// went on from that may make a result wrong, naming its file and series.
+#pragma once
+#include <string>
+#include <vector>
+#include "run/files.h"
+#include "tables/tables.h"
+
+std::vector<std::string> notes(const run_tables& r, const pair_tables& p, const pair_files& f);
