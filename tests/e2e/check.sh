@@ -3,6 +3,7 @@
 #
 # A case directory holds:
 #   input          what the user types (standard input)
+#   args           optional: the command-line arguments, one a line
 #   files/         input files, copied into a scratch directory first
 #   setup          optional shell script run in the scratch directory first;
 #                  it may write .input there, used instead of input (for
@@ -23,6 +24,8 @@ cd "$work" || exit 1
 input=/dev/null
 [ -f "$case_dir/input" ] && input="$case_dir/input"
 [ -f "$work/.input" ] && input="$work/.input"
+args=()
+[ -f "$case_dir/args" ] && mapfile -t args < "$case_dir/args"
 
 if [ -f "$case_dir/screen" ]; then
   cat > "$work/.press.sh" <<'SH'
@@ -36,15 +39,15 @@ done
 SH
   cat > "$work/.screen.sh" <<SH
 sh "$work/.press.sh" "$work/.done" &
-"$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+"$prog" "\$@" < "$input" > "$work/.stdout" 2> "$work/.stderr"
 echo \$? > "$work/.status"
 touch "$work/.done"; wait
 SH
-  timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/.screen.sh"
+  timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/.screen.sh" "${args[@]}"
   rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done"
 else
   # Without a screen file a case has no display, whatever the caller has.
-  timeout 300 env -u DISPLAY "$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+  timeout 300 env -u DISPLAY "$prog" "${args[@]}" < "$input" > "$work/.stdout" 2> "$work/.stderr"
   echo $? > "$work/.status"
 fi
 

@@ -41,13 +41,14 @@ struct reader {
   std::unique_ptr<vec<float, max_year>> values = std::make_unique<vec<float, max_year>>();
   int32_t state = 0;
   line80 line;
+  std::string dropped;  // the series the end of the file cut off, if any
   std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
     fmt::open_in(14, scratch(text));
     std::vector<series> out;
     for (;;) {
       id8 id;
       int32_t first = 0, count = 0;
-      trrw_read(capacity, id, first, count, *values, state, 14, line);
+      if (trrw_read(capacity, id, first, count, *values, state, 14, line)) dropped = id.trim();
       if (state == -999) break;
       series s{std::string(id.all()), first, count, {}};
       for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back((*values)(j));
@@ -117,6 +118,25 @@ TEST(trrw, series_shapes) {
       EXPECT_EQ(s[i].first, c.first_count[i].first) << c.name;
       EXPECT_EQ(s[i].count, c.first_count[i].second) << c.name;
     }
+  }
+}
+
+// Only a series that has begun and lacks its terminator is reported dropped.
+TEST(trrw, end_of_file_inside_a_series_names_it) {
+  struct {
+    std::string text, dropped;
+  } cases[] = {
+      {"E01     1901     1\n", "E01"},
+      {"A01     1901     1   999\nE02     1901     1     2\nE02     1910     3\n", "E02"},
+      {"A01     1901     1   999\n", ""},
+      {"A01     1901     1   999\n\n\n", ""},
+      {"A01     1901     1   999\nno data here\n", ""},
+      {"a title line                                                                   #\n", ""},
+  };
+  for (auto& c : cases) {
+    reader r;
+    r.all(c.text);
+    EXPECT_EQ(r.dropped, c.dropped) << c.text;
   }
 }
 
