@@ -8,13 +8,17 @@ std::string series(int32_t i, const id8& id) {
   return s;
 }
 
+struct noter {
+  std::vector<std::string>& out;
+  void operator()(const std::string& file, int32_t i, const id8& id, const std::string& what) {
+    out.push_back(file + ", " + series(i, id) + ": " + what);
+  }
+};
+
 }  // namespace
 
-std::vector<std::string> notes(const run_tables& r, const pair_tables& p, const pair_files& f) {
-  std::vector<std::string> out;
-  auto note = [&](const std::string& file, int32_t i, const id8& id, const std::string& what) {
-    out.push_back(file + ", " + series(i, id) + ": " + what);
-  };
+void rw_notes(const pair_tables& p, const pair_files& f, std::vector<std::string>& out) {
+  noter note{out};
   const int32_t n = p.series_count;
   for (int32_t i = 1; i <= n; i++) {
     const id8& id = p.series_id(i);
@@ -33,6 +37,14 @@ std::vector<std::string> notes(const run_tables& r, const pair_tables& p, const 
   }
   if (p.dropped)
     note(f.rw, n + 1, p.dropped_id, "dropped: the file ends before the series' terminator");
+}
+
+void offset_notes(const run_tables& r, const pair_tables& p, const pair_files& f,
+                  std::vector<std::string>& out) {
+  noter note{out};
+  // The values read, also when they are too few or too many.
+  int32_t n = p.series_count < p.offset_count ? p.series_count : p.offset_count;
+  if (n > max_series) n = max_series;
   for (int32_t i = 1; i <= n; i++) {
     const id8& id = p.series_id(i);
     if (p.offset_blank(i)) note(f.offsets, i, id, "offset field blank, read as 0");
@@ -47,5 +59,4 @@ std::vector<std::string> notes(const run_tables& r, const pair_tables& p, const 
       note(f.offsets, i, id,
            "diameter smaller than twice the total ring width: the radius turns negative");
   }
-  return out;
 }

@@ -6,4 +6,7 @@
 #include "run/files.h"
 #include "tables/tables.h"
 
-std::vector<std::string> notes(const run_tables& r, const pair_tables& p, const pair_files& f);
+// Those of the ring-width file, then those of the offset values read.
+void rw_notes(const pair_tables& p, const pair_files& f, std::vector<std::string>& out);
+void offset_notes(const run_tables& r, const pair_tables& p, const pair_files& f,
+                  std::vector<std::string>& out);

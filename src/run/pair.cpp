@@ -8,11 +8,18 @@
 #include "output/result.h"
 #include "run/notes.h"
 #include "run/outdir.h"
+#include "run/report.h"
 
 pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o,
                          const pair_files& f) {
+  pair_report rep;
   read_series(r, p, k, f.rw);
-  switch (read_offsets(r, p, k, f.offsets)) {
+  rw_notes(p, f, rep.warnings);
+  const offsets_end e = read_offsets(r, p, k, f.offsets);
+  offset_notes(r, p, f, rep.warnings);
+  if (e != offsets_end::ok)
+    for (const std::string& w : rep.warnings) warn(w);
+  switch (e) {
     case offsets_end::ok:
       break;
     case offsets_end::bad_value:
@@ -28,5 +35,8 @@ pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options
   file_pair(r, p, k);
   make_dirs(o.output_dir);
   result(r, p, k, f.result);
-  return {p.series_count, r.file_first_year(k), r.file_last_year(k), notes(r, p, f)};
+  rep.series = p.series_count;
+  rep.first = r.file_first_year(k);
+  rep.last = r.file_last_year(k);
+  return rep;
 }

@@ -14,6 +14,7 @@ struct pair_report {
   std::vector<std::string> warnings;
 };
 
-// Error stops end the run, with one line on standard error.
+// Error stops end the run with one line on standard error, after the
+// warnings met before them.
 pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o,
                          const pair_files& f);
