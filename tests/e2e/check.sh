@@ -13,6 +13,8 @@
 #   expect/stdout, expect/stderr, expect/status
 #   expect/files/  files that must exist afterwards, byte for byte
 #                  (PostScript is compared without its creation-date line)
+#   expect/listing optional: every file and directory there afterwards, one
+#                  path a line, sorted; nothing else may have been written
 set -u
 prog=$1
 case_dir=$2
@@ -76,6 +78,10 @@ if [ -d "$exp/files" ]; then
       *) compare "$f" "$work/$rel" "$rel" ;;
     esac
   done < <(find "$exp/files" -type f -print0)
+fi
+if [ -f "$exp/listing" ]; then
+  compare "$exp/listing" <(find . -mindepth 1 ! -name '.stdout' ! -name '.stderr' ! -name '.status' \
+    ! -name '.input' | sed 's|^\./||' | LC_ALL=C sort) listing
 fi
 # For refreshing a case by hand: LORVAK_KEEP=dir keeps what the run left.
 if [ -n "${LORVAK_KEEP:-}" ]; then rm -rf "$LORVAK_KEEP"; cp -R "$work" "$LORVAK_KEEP"; fi
