@@ -80,8 +80,9 @@ if [ -d "$exp/files" ]; then
   done < <(find "$exp/files" -type f -print0)
 fi
 if [ -f "$exp/listing" ]; then
-  compare "$exp/listing" <(find . -mindepth 1 ! -name '.stdout' ! -name '.stderr' ! -name '.status' \
-    ! -name '.input' | sed 's|^\./||' | LC_ALL=C sort) listing
+  find . -mindepth 1 ! -name '.stdout' ! -name '.stderr' ! -name '.status' ! -name '.input' \
+    ! -name '.listing' | sed 's|^\./||' | LC_ALL=C sort > .listing
+  compare "$exp/listing" .listing listing
 fi
 # For refreshing a case by hand: LORVAK_KEEP=dir keeps what the run left.
 if [ -n "${LORVAK_KEEP:-}" ]; then rm -rf "$LORVAK_KEEP"; cp -R "$work" "$LORVAK_KEEP"; fi
