@@ -6,7 +6,7 @@
 # Run as root it installs them; as another user it prints the apt-get line.
 goal=${1:-run}
 run="build-essential cmake pkg-config libplplot-dev plplot-driver-xwin plplot-driver-cairo libx11-dev"
-test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick python3 clang"
+test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick python3 clang groff-base man-db"
 bench="gfortran libbenchmark-dev python3"
 case $goal in
   run) pkgs=$run ;;
