@@ -49,10 +49,10 @@ void read_series(run_tables& r, pair_tables& p, int32_t k, std::string_view path
       first = p.series_first_year(n);
       count = p.series_ring_count(n);
     }
-    const bool ended_inside = trrw_read(max_year, id, first, count, values, state, ch::rw, line);
+    const series_end e = trrw_read(max_year, id, first, count, values, state, ch::rw, line);
     if (state == -999) {
-      p.dropped = ended_inside;
-      if (ended_inside) p.dropped_id = id;
+      p.dropped = e == series_end::cut_off;
+      if (p.dropped) p.dropped_id = id;
       break;
     }
     if (n > max_series)
@@ -68,6 +68,7 @@ void read_series(run_tables& r, pair_tables& p, int32_t k, std::string_view path
     p.series_id(n) = id;
     p.series_first_year(n) = first;
     p.series_ring_count(n) = count;
+    p.series_ends(n) = e;
     p.series_last_year(n) = first + count - 1;
     for (int32_t y = first, j = 1; y <= p.series_last_year(n); y++, j++)
       p.rw_table(n, y) = values(j);

@@ -27,6 +27,11 @@ void rw_notes(const pair_tables& p, const pair_files& f, std::vector<std::string
       note(f.rw, i, id, "has the identifier of series " + std::to_string(j));
       break;
     }
+    // The block keeps its count: from the failure on, its values are not its own.
+    if (p.series_ends(i) == series_end::block_bad_value)
+      note(f.rw, i, id, "a value of its block does not fit the block's format; the rest are not read");
+    if (p.series_ends(i) == series_end::block_cut_off)
+      note(f.rw, i, id, "the file ends inside its block's values; the rest are not read");
     int32_t negative = 0, year = 0;
     for (int32_t y = p.series_first_year(i); y <= p.series_last_year(i); y++)
       if (p.rw_table(i, y) < 0.0f && negative++ == 0) year = y;

@@ -48,7 +48,8 @@ struct reader {
     for (;;) {
       id8 id;
       int32_t first = 0, count = 0;
-      if (trrw_read(capacity, id, first, count, *values, state, 14, line)) dropped = id.trim();
+      if (trrw_read(capacity, id, first, count, *values, state, 14, line) == series_end::cut_off)
+        dropped = id.trim();
       if (state == -999) break;
       series s{std::string(id.all()), first, count, {}};
       for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back((*values)(j));
@@ -262,22 +263,26 @@ TEST(datar, header_rules) {
   }
 }
 
-// A short or broken block keeps the announced count and what was read.
+// A short or broken block keeps the announced count and what was read, and
+// says which it was.
 TEST(datar, failures_keep_count_and_values) {
   struct {
     const char* name;
     std::string text;
+    series_end end;
   } cases[] = {
-      {"end of file after 20 of 25", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20)},
+      {"end of file after 20 of 25", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20),
+       series_end::block_cut_off},
       {"letter in a value", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20) +
-                                "   0.021   0.022   0.0x3   0.024   0.025\n"},
+                                "   0.021   0.022   0.0x3   0.024   0.025\n",
+       series_end::block_bad_value},
   };
   for (auto& c : cases) {
     auto t = std::make_unique<block>();
     t->values(25) = 7.0f;
     int32_t count = 0, first = 0;
     fmt::open_in(14, scratch(c.text));
-    datar(t->line, count, t->values, first, 14, max_year);
+    EXPECT_EQ(datar(t->line, count, t->values, first, 14, max_year), c.end) << c.name;
     fmt::close(14);
     EXPECT_EQ(count, 25) << c.name;
     EXPECT_EQ(t->values(20), 0.02f) << c.name;
