@@ -15,6 +15,7 @@
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "fmt/messages.h"
+#include "fmt/mute.h"
 #include "fmt/whole.h"
 
 namespace fmt {
@@ -282,7 +283,12 @@ sink* out_channel(int32_t unit) {
 }
 
 source& console_in() { return con_in ? *con_in : stdin_lines(); }
-sink& console_out() { return con_out ? *con_out : stdout_sink(); }
+
+sink& console_out() {
+  if (con_out) return *con_out;
+  if (sink* m = muted_console()) return *m;
+  return stdout_sink();
+}
 
 void flush_console() {
   sink& s = console_out();

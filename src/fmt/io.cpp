@@ -17,6 +17,14 @@ namespace fmt {
 
 namespace {
 
+thread_local read_trace trace;
+
+bool all_blank(const char* s, int32_t n) {
+  for (int32_t i = 0; i < n; i++)
+    if (s[i] != ' ') return false;
+  return true;
+}
+
 // Longest output record; far beyond any record the program writes.
 constexpr int32_t max_out = 1 << 20;
 
@@ -85,6 +93,7 @@ struct in_stmt final : record_ops {
   source* src;
   record rec;
   int32_t pos = 0;
+  int32_t blanks = 0;  // numeric fields with nothing in them
   rs last = rs::ok;
 
   bool literal(const char*, int32_t n) override {
@@ -124,6 +133,7 @@ struct in_stmt final : record_ops {
       for (int32_t i = 0; i < k; i++) {
         field(e.w, true, s, n);
         if (!in_int(e, s, n, v[i])) return msg::numeric;
+        if (v[i] == 0 && all_blank(s, n)) blanks++;
       }
       return nullptr;
     }
@@ -142,6 +152,7 @@ struct in_stmt final : record_ops {
         field(e.w, true, s, n);
         int32_t v = 0;
         if (!in_int(e, s, n, v)) return msg::numeric;
+        if (v == 0 && all_blank(s, n)) blanks++;
         if (it.kind == ik::i32) {
           static_cast<int32_t*>(it.p)[j] = v;
         } else {
@@ -153,6 +164,7 @@ struct in_stmt final : record_ops {
         field(e.w, true, s, n);
         float f = 0.0f;
         if (!in_real(e, s, n, f)) return msg::numeric;
+        if (f == 0.0f && all_blank(s, n)) blanks++;
         if (it.kind == ik::r32) {
           static_cast<float*>(it.p)[j] = f;
         } else {
@@ -299,10 +311,12 @@ const char* drive(control& c, stmt& s, item_run list, bool& halted) {
 
 result read_source(source* src, int32_t unit, const program& f, item_run list, int32_t h) {
   auto outcome_of = [&](int32_t o, const char* m, int os) -> result {
+    trace.message = m;
     if ((o == error && (h & on_err)) || (o == eof && (h & on_end))) return {o, m};
     if (os) fail_os(os, "READ", unit);
     fail(m, "READ", unit);
   };
+  trace = read_trace{};
   if (f.err) return outcome_of(error, f.err, 0);
   if (!src) return outcome_of(error, msg::not_read, 0);
   in_stmt s;
@@ -323,6 +337,9 @@ result read_source(source* src, int32_t unit, const program& f, item_run list, i
     if (s.last == rs::fail) return outcome_of(error, std::strerror(src->os_error()), src->os_error());
     return outcome_of(eof, msg::past_end, 0);
   }
+  trace.blank_fields = s.blanks;
+  trace.rest = s.pos < s.rec.len ? std::string_view(s.rec.s + s.pos, size_t(s.rec.len - s.pos))
+                                 : std::string_view();
   return {};
 }
 
@@ -388,5 +405,7 @@ result write_to(sink& d, int32_t unit, const program& f, item_run list) {
   if (!s.ok) fail_os(dst->os_error(), "WRITE", unit);
   return {};
 }
+
+const read_trace& last_read() { return trace; }
 
 }  // namespace fmt

@@ -56,4 +56,18 @@ inline void ld_read(items list) { ld_read(item_run{list.begin(), list.size()}); 
 void ld_read_from(source& src, int32_t unit, item_run list);
 void ld_write(items list);
 
+// What the last read statement of this thread met besides its items: the
+// message of a failure it handled itself ("" when done), the numeric fields
+// that were blank (read as zero), and the rest of its last record after the
+// column where it stopped (valid until the next read from that source). The
+// statement's result says as much of its failure; this is for a caller that
+// asks afterwards.
+struct read_trace {
+  const char* message = "";
+  int32_t blank_fields = 0;
+  std::string_view rest;
+};
+const read_trace& last_read();
+inline const char* last_message() { return last_read().message; }
+
 }  // namespace fmt

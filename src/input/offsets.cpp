@@ -27,16 +27,24 @@ row_series series_of(const pair_tables& t, int32_t n) {
   return r;
 }
 
+// The first word after the value, where a line may name its series.
+id8 mark(std::string_view rest) {
+  size_t from = rest.find_first_not_of(' ');
+  if (from == rest.npos) return id8();
+  rest = rest.substr(from);
+  return id8(rest.substr(0, rest.find(' ')));
+}
+
 }  // namespace
 
-void offsets(const run_tables& r, pair_tables& t, int32_t k) {
+offsets_end read_offsets(const run_tables& r, pair_tables& t, int32_t k, std::string_view path) {
   const bool pith = r.offset_kind == 1;
   fmt::write(con, fmt::fixed<"(/1x,'READING PITH ESTIMATE FILE :> ',a)">(), {it(r.offset_file_names(k))});
   if (pith)
     fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   PITH   ')">(), {});
   else
     fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')">(), {});
-  fmt::open_in(ch::offsets, r.offset_file_names(k).trim());
+  fmt::open_in(ch::offsets, path);
   // The user's format: read once per file. A real descriptor for pith
   // estimates keeps the whole part of the number read; an integer descriptor
   // for diameters reads whole centimetres.
@@ -52,11 +60,15 @@ void offsets(const run_tables& r, pair_tables& t, int32_t k) {
     int32_t got = pith ? fmt::read(ch::offsets, form, {it(p)}, fmt::on_both)
                        : fmt::read(ch::offsets, form, {it(d)}, fmt::on_both);
     if (got == fmt::error) {
-      fmt::write(con, fmt::fixed<"(/1x,'Error offset data')">(), {});
+      t.offset_count = n - 1;
       fmt::close(ch::offsets);
-      fmt::stop("", 1);
+      return offsets_end::bad_value;
     }
     if (got == fmt::eof) break;
+    if (n <= max_series) {
+      t.offset_blank(n) = fmt::last_read().blank_fields > 0;
+      t.offset_mark(n) = mark(fmt::last_read().rest);
+    }
     row_series s = series_of(t, n);
     if (pith)
       fmt::write(con, fmt::fixed<"(3x,i5,3x,a,4i5)">(),
@@ -67,7 +79,16 @@ void offsets(const run_tables& r, pair_tables& t, int32_t k) {
   }
   t.offset_count = n - 1;
   fmt::close(ch::offsets);
-  if (t.offset_count == t.series_count) return;
+  return t.offset_count == t.series_count ? offsets_end::ok : offsets_end::bad_count;
+}
+
+void offsets(const run_tables& r, pair_tables& t, int32_t k) {
+  offsets_end e = read_offsets(r, t, k, r.offset_file_names(k).trim());
+  if (e == offsets_end::ok) return;
+  if (e == offsets_end::bad_value) {
+    fmt::write(con, fmt::fixed<"(/1x,'Error offset data')">(), {});
+    fmt::stop("", 1);
+  }
   fmt::write(con, fmt::fixed<"(/,'Something is wrong in the state of Denmark')">(), {});
   fmt::write(con, fmt::fixed<"(1x,'The number of estimates/dia. values in file ',a)">(),
              {it(r.offset_file_names(k))});

@@ -8,51 +8,17 @@
 #include <vector>
 
 #include "fmt/channel.h"
+#include "rw_files.h"
 #include "fmt/fail.h"
 #include "input/datar.h"
 #include "input/trrw.h"
 
 namespace {
 
-// Channel 14 reads the text while it lives.
-struct file14 {
-  std::string text;
-  fmt::memory_lines lines{text};
-  explicit file14(std::string t) : text(std::move(t)) { fmt::attach(14, lines); }
-  ~file14() { fmt::close(14); }
-};
-
-// The series of one file as the run flow reads them: one trrw call each.
-struct series {
-  std::string id;
-  int32_t first, count;
-  std::vector<float> v;
-};
-
 // What the block reader fills: a title line and the values.
 struct block {
   line80 line;
   vec<float, max_year> values{};
-};
-
-struct reader {
-  std::unique_ptr<vec<float, max_year>> values = std::make_unique<vec<float, max_year>>();
-  int32_t state = 0;
-  line80 line;
-  std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
-    file14 f(text);
-    std::vector<series> out;
-    for (;;) {
-      id8 id;
-      int32_t first = 0, count = 0;
-      trrw_read(capacity, id, first, count, *values, state, 14, line);
-      if (state == -999) break;
-      series s{std::string(id.all()), first, count, {}};
-      for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back((*values)(j));
-      out.push_back(s);
-    }
-    return out;
-  }
 };
 
 const char* abc01 =
@@ -117,6 +83,25 @@ TEST(trrw, series_shapes) {
   }
 }
 
+// Only a series that has begun and lacks its terminator is reported dropped.
+TEST(trrw, end_of_file_inside_a_series_names_it) {
+  struct {
+    std::string text, dropped;
+  } cases[] = {
+      {"E01     1901     1\n", "E01"},
+      {"A01     1901     1   999\nE02     1901     1     2\nE02     1910     3\n", "E02"},
+      {"A01     1901     1   999\n", ""},
+      {"A01     1901     1   999\n\n\n", ""},
+      {"A01     1901     1   999\nno data here\n", ""},
+      {"a title line                                                                   #\n", ""},
+  };
+  for (auto& c : cases) {
+    reader r;
+    r.all(c.text);
+    EXPECT_EQ(r.dropped, c.dropped) << c.text;
+  }
+}
+
 TEST(trrw, blank_line_inside_series_reads_zeros) {
   reader r;
   auto s = r.all("B01     1909     1\n\nB01     1920     2   999\n");
@@ -127,33 +112,22 @@ TEST(trrw, blank_line_inside_series_reads_zeros) {
   EXPECT_EQ(s[0].v[11], 0.02f);
 }
 
-// A series of 2010 values fills the values array; one more is refused
-// without storing beyond it.
+// A series of as many values as the year capacity fills the values array;
+// one more is refused without storing beyond it.
 TEST(trrw, capacity) {
   auto text = [](int32_t n) {
     std::vector<int32_t> v(size_t(n), 100);
     v.push_back(999);
-    std::string s;
-    char b[16];
-    for (size_t i = 0, year = 1, k = 9; i < v.size(); year += k, k = 10) {
-      std::snprintf(b, sizeof b, "CAP     %4d", int(year));
-      s += b;
-      for (size_t j = 0; j < k && i < v.size(); j++, i++) {
-        std::snprintf(b, sizeof b, "%6d", v[i]);
-        s += b;
-      }
-      s += "\n";
-    }
-    return s;
+    return decade_text("CAP", 1, v);
   };
   reader a;
-  auto s = a.all(text(2010));
+  auto s = a.all(text(max_year));
   ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(s[0].count, 2010);
+  EXPECT_EQ(s[0].count, max_year);
   reader b;
-  s = b.all(text(2011));
+  s = b.all(text(max_year + 1));
   ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(s[0].count, 2011);
+  EXPECT_EQ(s[0].count, max_year + 1);
 }
 
 TEST(trrw, over_25_title_lines_stop) {
@@ -231,33 +205,37 @@ TEST(datar, header_rules) {
     auto t = std::make_unique<block>();
     t->line.set("title");
     int32_t count = 0, first = 0;
-    {
-      file14 f(c.text);
-      datar(t->line, count, t->values, first, 14, max_year);
-    }
+    test_files files;
+    fmt::open_in(14, files.add(c.text));
+    datar(t->line, count, t->values, first, 14, max_year);
+    fmt::close(14);
     EXPECT_EQ(count, c.count) << c.name;
     EXPECT_EQ(t->line.trim().substr(0, std::string(c.title).size()), c.title) << c.name;
   }
 }
 
-// A short or broken block keeps the announced count and what was read.
+// A short or broken block keeps the announced count and what was read, and
+// says which it was.
 TEST(datar, failures_keep_count_and_values) {
   struct {
     const char* name;
     std::string text;
+    series_end end;
   } cases[] = {
-      {"end of file after 20 of 25", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20)},
+      {"end of file after 20 of 25", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20),
+       series_end::block_cut_off},
       {"letter in a value", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20) +
-                                "   0.021   0.022   0.0x3   0.024   0.025\n"},
+                                "   0.021   0.022   0.0x3   0.024   0.025\n",
+       series_end::block_bad_value},
   };
   for (auto& c : cases) {
     auto t = std::make_unique<block>();
     t->values(25) = 7.0f;
     int32_t count = 0, first = 0;
-    {
-      file14 f(c.text);
-      datar(t->line, count, t->values, first, 14, max_year);
-    }
+    test_files files;
+    fmt::open_in(14, files.add(c.text));
+    EXPECT_EQ(datar(t->line, count, t->values, first, 14, max_year), c.end) << c.name;
+    fmt::close(14);
     EXPECT_EQ(count, 25) << c.name;
     EXPECT_EQ(t->values(20), 0.02f) << c.name;
     EXPECT_EQ(t->values(25), 7.0f) << c.name;
@@ -267,10 +245,10 @@ TEST(datar, failures_keep_count_and_values) {
 TEST(datar, count_above_capacity_reads_nothing) {
   auto t = std::make_unique<block>();
   int32_t count = 0, first = 0;
-  {
-    file14 f(header(max_year + 1, 1, "(10F8.3)") + "\n" + values(1, 10));
-    datar(t->line, count, t->values, first, 14, max_year);
-  }
+  test_files files;
+  fmt::open_in(14, files.add(header(max_year + 1, 1, "(10F8.3)") + "\n" + values(1, 10)));
+  datar(t->line, count, t->values, first, 14, max_year);
+  fmt::close(14);
   EXPECT_EQ(count, max_year + 1);
   EXPECT_EQ(t->values(1), 0.0f);
 }
