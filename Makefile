@@ -6,6 +6,7 @@
 # MAX_FILES); see README.
 BUILD    ?= build
 SANBUILD ?= build-san
+TSANBUILD ?= build-tsan
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX   ?= /usr/local
 
@@ -13,7 +14,7 @@ SETTINGS := $(if $(MAX_SERIES),-DLORVAK_MAX_SERIES=$(MAX_SERIES)) \
             $(if $(MAX_YEAR),-DLORVAK_MAX_YEAR=$(MAX_YEAR)) \
             $(if $(MAX_FILES),-DLORVAK_MAX_FILES=$(MAX_FILES))
 
-.PHONY: run build test-build test test-fast san fuzz fuzz-regress bench clean
+.PHONY: run build test-build test test-fast san tsan fuzz fuzz-regress bench clean
 
 build:
 	@sh tools/setup.sh run
@@ -35,10 +36,17 @@ san:
 	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=Debug -DLORVAK_SANITIZE=ON -DLORVAK_TESTS=ON $(SETTINGS) > /dev/null
 	cmake --build $(SANBUILD) -j $(JOBS)
 
+# The tests that run threads, under ThreadSanitizer (ctest label "threads").
+tsan:
+	@sh tools/setup.sh test
+	cmake -S . -B $(TSANBUILD) -DCMAKE_BUILD_TYPE=Debug -DLORVAK_TSAN=ON -DLORVAK_TESTS=ON $(SETTINGS) > /dev/null
+	cmake --build $(TSANBUILD) -j $(JOBS)
+	cd $(TSANBUILD) && ctest --output-on-failure -j $(JOBS) -L threads --no-tests=ignore
+
 # The whole suite: every fuzz target over its committed inputs, the release
-# build's tests, then the same tests under ASan and UBSan (whose summary line
-# closes the output).
-test: test-build san
+# build's tests, the tests that run threads under ThreadSanitizer, then every
+# test under ASan and UBSan (whose summary line closes the output).
+test: test-build san tsan
 	sh tests/fuzz/run.sh 5 regress
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
@@ -64,4 +72,4 @@ bench:
 	sh bench/run.sh
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD) build-fuzz
+	rm -rf $(BUILD) $(SANBUILD) $(TSANBUILD) build-fuzz

@@ -6,7 +6,8 @@
 # Run as root it installs them; as another user it prints the apt-get line.
 goal=${1:-run}
 run="build-essential cmake pkg-config libplplot-dev plplot-driver-xwin plplot-driver-cairo libx11-dev"
-test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick python3 clang"
+# ImageMagick reads SVG only with its extra coders.
+test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick libmagickcore-6.q16-6-extra python3 clang"
 bench="gfortran libbenchmark-dev python3"
 case $goal in
   run) pkgs=$run ;;

@@ -1,6 +1,6 @@
 #include "compute/bakker.h"
 
-#include "compute/disc.h"
+#include "compute/basal_area.h"
 
 namespace {
 
@@ -36,6 +36,7 @@ void proportional_areas(pair_tables& t, int32_t i, float outer) {
     // ends at the measured radius and its basal area is a diameter run's.
     const float r = length == 0.0f ? outer : outer * (c / length);
     if (y == f) t.series_radius(i) = r;
-    t.ba_table(i, y) = disc(r);
+    t.radius_table(i, y) = r;
+    t.ba_table(i, y) = basal_area(r);
   }
 }

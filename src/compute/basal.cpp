@@ -1,7 +1,7 @@
 #include "compute/basal.h"
 
 #include "compute/bakker.h"
-#include "compute/disc.h"
+#include "compute/basal_area.h"
 #include "compute/outer.h"
 
 namespace {
@@ -10,11 +10,13 @@ namespace {
 // year's ring.
 void inward_areas(pair_tables& t, int32_t i, float r) {
   const int32_t f = t.series_first_year(i), l = t.series_last_year(i);
-  t.ba_table(i, l) = disc(r);
+  t.ba_table(i, l) = basal_area(r);
+  t.radius_table(i, l) = r;
   for (int32_t y = l - 1; y >= f; y--) {
     r = r - t.rw_table(i, y + 1) / 10.0f;
     t.series_radius(i) = r;
-    t.ba_table(i, y) = disc(r);
+    t.radius_table(i, y) = r;
+    t.ba_table(i, y) = basal_area(r);
   }
 }
 

@@ -2,10 +2,11 @@
 // library, or a recorder in the tests.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 struct plot_calls {
   void (*sdev)(const char* device);
-  void (*sfnam)(const char* file);
+  void (*sfile)(std::FILE* file);  // the open file a file device writes
   void (*scol0)(int32_t icol, int32_t r, int32_t g, int32_t b);
   void (*scolbg)(int32_t r, int32_t g, int32_t b);
   void (*init)();
@@ -16,20 +17,19 @@ struct plot_calls {
   void (*vpor)(double xmin, double xmax, double ymin, double ymax);
   void (*wind)(double xmin, double xmax, double ymin, double ymax);
   void (*col0)(int32_t icol);
+  // How the next axes write their numbers where their options hold "o": the
+  // decimals of x and of y, and y in units of 10^y_exponent.
+  void (*labels)(int32_t x_decimals, int32_t y_decimals, int32_t y_exponent);
   void (*axes)(double x0, double y0, const char* xopt, double xtick, int32_t nxsub,
                const char* yopt, double ytick, int32_t nysub);
   void (*lab)(const char* x, const char* y, const char* title);
   void (*lsty)(int32_t style);
   void (*width)(double w);
   void (*line)(int32_t n, const double* x, const double* y);
+  void (*poin)(int32_t n, const double* x, const double* y, int32_t code);
   void (*mtex)(const char* side, double disp, double pos, double just, const char* text);
   void (*end)();
 };
 
 // The library itself.
 const plot_calls& plplot_calls();
-
-// Where drawings go: by default the library, each drawing in a child
-// process. Tests point this at a recorder, which is then called in-process.
-void use_calls(const plot_calls* c);
-const plot_calls* test_calls();

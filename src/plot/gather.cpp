@@ -9,7 +9,7 @@ void widen(float v, float& lo, float& hi) {
   if (lo > v) lo = v;
 }
 
-// Years outside the tables' 1..2010 are never read.
+// Years outside the tables are never read.
 void add(plot_settings& s, plot_points& p, int32_t k, int32_t y, float rw, float bai, float ba) {
   p.plot_x[k] = float(y);
   p.plot_y1[k] = rw;

@@ -8,5 +8,6 @@ enum class menu_action { stay, leave, redraw, reset, save };
 
 // Shows the menu and reads one answer. Style options and the y3 options are
 // carried out here (stay); [n]o more plots sets plot_kind to 0 (leave);
-// [s]ave sets the device to "psc" and reads plot_file_name.
+// [s]ave reads plot_file_name (save), or refuses a name longer than its 40
+// characters in one line (stay).
 menu_action plot_menu(plot_settings& s, int32_t& plot_kind, fmt::text<40>& plot_file_name);

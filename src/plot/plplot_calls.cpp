@@ -1,11 +1,19 @@
 #include <plplot/plplot.h>
 
 #include "plot/calls.h"
+#include "plot/ticks.h"
 
 namespace {
 
+// How the x and the y numbers of the axes being drawn are written.
+axis_numbers numbers[2];
+
+void label(PLINT axis, PLFLT value, char* s, PLINT len, PLPointer) {
+  tick_text(value, numbers[axis == PL_X_AXIS ? 0 : 1], s, len);
+}
+
 void sdev(const char* d) { plsdev(d); }
-void sfnam(const char* f) { plsfnam(f); }
+void sfile(std::FILE* f) { plsfile(f); }
 void scol0(int32_t i, int32_t r, int32_t g, int32_t b) { plscol0(i, r, g, b); }
 void scolbg(int32_t r, int32_t g, int32_t b) { plscolbg(r, g, b); }
 void init() { plinit(); }
@@ -16,6 +24,11 @@ void adv(int32_t p) { pladv(p); }
 void vpor(double a, double b, double c, double d) { plvpor(a, b, c, d); }
 void wind(double a, double b, double c, double d) { plwind(a, b, c, d); }
 void col0(int32_t i) { plcol0(i); }
+void labels(int32_t x, int32_t y, int32_t y_exponent) {
+  numbers[0] = {x, 0};
+  numbers[1] = {y, y_exponent};
+  plslabelfunc(label, nullptr);
+}
 void axes(double x0, double y0, const char* xo, double xt, int32_t nx, const char* yo, double yt,
           int32_t ny) {
   plaxes(x0, y0, xo, xt, nx, yo, yt, ny);
@@ -25,15 +38,13 @@ void lsty(int32_t s) { pllsty(s); }
 // This library's plwidth draws the widths the older plwid took.
 void width(double w) { plwidth(w); }
 void line(int32_t n, const double* x, const double* y) { plline(n, x, y); }
+void poin(int32_t n, const double* x, const double* y, int32_t code) { plpoin(n, x, y, code); }
 void mtex(const char* s, double d, double p, double j, const char* t) { plmtex(s, d, p, j, t); }
 void end() { plend(); }
 
-const plot_calls real = {sdev, sfnam, scol0, scolbg, init, fontld, font, ssub, adv, vpor,
-                         wind, col0, axes, lab, lsty, width, line, mtex, end};
-const plot_calls* redirected = nullptr;
+const plot_calls real = {sdev, sfile, scol0, scolbg, init, fontld, font, ssub,  adv,  vpor, wind,
+                         col0, labels, axes, lab, lsty, width, line, poin, mtex, end};
 
 }  // namespace
 
 const plot_calls& plplot_calls() { return real; }
-void use_calls(const plot_calls* c) { redirected = c; }
-const plot_calls* test_calls() { return redirected; }

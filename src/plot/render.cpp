@@ -1,165 +1,90 @@
 #include "plot/render.h"
 
-#include <X11/Xlib.h>
-#include <fcntl.h>
-#include <plplot/plplot.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cctype>
 
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <string>
-
-#include "fmt/channel.h"
 #include "fmt/io.h"
-#include "plot/calls.h"
-#include "plot/draw.h"
+#include "plot/plot_file.h"
+#include "plot/protect.h"
 
 namespace {
+
+using fmt::fixed;
 
 void say(const fmt::program& f, const std::string& what) {
   fmt::write(fmt::con, f, {fmt::txt(what.data(), int32_t(what.size()))});
 }
 
-int reason_fd = -1;
-
-// PLplot's fatal errors call this first; leaving at once keeps PLplot from
-// printing its abort text and the child from running the parent's exit
-// handlers. The message goes to the parent for its one-line report.
-int child_exit(const char* message) {
-  if (message) {
-    ssize_t n = ::write(reason_fd, message, std::strlen(message));
-    (void)n;
-  }
-  _exit(1);
-}
-
-// A display server that is busy with connections coming and going (a virtual
-// one in tests, above all) refuses some for a moment: a few tries, 50 ms apart.
-Display* open_display() {
-  for (int i = 0; i < 20; i++) {
-    if (Display* d = XOpenDisplay(nullptr)) return d;
-    ::usleep(50000);
-  }
-  return nullptr;
-}
-
-bool device_available(const std::string& name) {
-  static const char* menus[128];
-  static const char* names[128];
-  const char** m = menus;
-  const char** d = names;
-  int count = 128;
-  plgDevs(&m, &d, &count);
-  for (int i = 0; i < count && i < 128; i++)
-    if (names[i] && name == names[i]) return true;
+bool has_points(const plot_points& p) {
+  if (p.n >= 1) return true;
+  fmt::write(fmt::con, fixed<"(15x,'No values in this span: nothing to plot')">(), {});
   return false;
 }
 
-[[noreturn]] void child(int fd, const plot_settings& s, const plot_points& p, int32_t kind,
-                        std::string_view title, std::string_view file) {
-  // PLplot reads the console for an unknown device or a missing file name;
-  // here it reads nothing and the parent's unread answers stay where they are.
-  int null = ::open("/dev/null", O_RDONLY);
-  if (null >= 0) ::dup2(null, 0);
-  reason_fd = fd;
-  plsexit(child_exit);
-  std::string dev = device_name(s.device);
-  if (!device_available(dev)) {
-    std::string m = "PLplot has no device \"" + dev + "\"";
-    child_exit(m.c_str());
-  }
-  // Held, unused, until the child ends: PLplot's own connection then follows
-  // one that the server has just accepted.
-  if (s.device == "Mac1" && !open_display()) child_exit("no display can be opened");
-  draw(plplot_calls(), s, p, kind, title, file);
-  std::fflush(nullptr);
-  _exit(0);
-}
-
-std::string outcome(int status, const std::string& reason) {
-  if (!reason.empty()) return reason;
-  if (WIFSIGNALED(status)) {
-    int sig = WTERMSIG(status);
-    const char* name = strsignal(sig);
-    return "plotting ended by signal " + std::to_string(sig) + (name ? std::string(" (") + name + ")" : "");
-  }
-  return "plotting ended with exit status " + std::to_string(WEXITSTATUS(status));
+bool ends_with(std::string_view name, std::string_view ext) {
+  if (name.size() < ext.size()) return false;
+  std::string_view tail = name.substr(name.size() - ext.size());
+  for (size_t i = 0; i < ext.size(); i++)
+    if (std::tolower(static_cast<unsigned char>(tail[i])) != ext[i]) return false;
+  return true;
 }
 
 }  // namespace
 
-void render(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-            std::string_view file) {
-  static const fmt::program no_points = fmt::compile("(15x,'No values in this span: nothing to plot')");
-  static const fmt::program no_display =
-      fmt::compile("(15x,'No display can be opened: the plot is not shown')");
-  static const fmt::program failed = fmt::compile("(15x,'The plot could not be drawn: ',a)");
+const char* save_device(std::string_view name) {
+  if (ends_with(name, ".pdf")) return "pdfcairo";
+  if (ends_with(name, ".png")) return "pngcairo";
+  if (ends_with(name, ".svg")) return "svgcairo";
+  return "psc";
+}
 
-  if (p.n < 1) {
-    fmt::write(fmt::con, no_points, {});
-    return;
-  }
-  if (const plot_calls* calls = test_calls()) {
-    draw(*calls, s, p, kind, title, file);
-    return;
-  }
-  // Kept open while the child draws, so that the server sees fewer
-  // connections come and go.
-  Display* d = nullptr;
-  if (s.device == "Mac1") {
-    d = open_display();
-    if (!d) {
-      fmt::write(fmt::con, no_display, {});
-      return;
-    }
-  }
-  struct closer {
-    Display* d;
-    ~closer() {
-      if (d) XCloseDisplay(d);
-    }
-  } held{d};
-
-  int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) {
-    say(failed, std::string("no pipe to the drawing (") + std::strerror(errno) + ")");
-    return;
-  }
-  fmt::flush_console();
-  std::fflush(nullptr);
-  pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    say(failed, std::string("no process for the drawing (") + std::strerror(errno) + ")");
-    return;
-  }
-  if (pid == 0) {
-    ::close(fds[0]);
-    child(fds[1], s, p, kind, title, file);
-  }
-  ::close(fds[1]);
-  std::string reason;
-  char buf[256];
-  for (;;) {
-    ssize_t n = ::read(fds[0], buf, sizeof buf);
-    if (n > 0) {
-      if (reason.size() < 1000) reason.append(buf, size_t(n));
-    } else if (n == 0 || errno != EINTR) {
+void show(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
+          painter paint) {
+  if (!has_points(p)) return;
+  paint_result r = paint(s, p, kind, title, -1);
+  switch (r.how) {
+    case painted::yes:
       break;
-    }
+    case painted::no_display:
+      fmt::write(fmt::con, fixed<"(15x,'No display can be opened: the plot is not shown')">(), {});
+      break;
+    case painted::silent_display:
+      fmt::write(fmt::con, fixed<"(15x,'The display does not answer: the plot is not shown')">(), {});
+      break;
+    case painted::failed:
+      say(fixed<"(15x,'The plot could not be drawn: ',a)">(), r.reason);
+      break;
   }
-  ::close(fds[0]);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+}
+
+bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
+          const std::string& name, painter paint) {
+  // PLplot would ask the console for a missing name.
+  if (name.empty()) {
+    fmt::write(fmt::con, fixed<"(15x,'No file name given: the plot is not saved')">(), {});
+    return false;
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-  // One line: the reason without line ends.
-  for (char& c : reason)
-    if (c == '\n' || c == '\r') c = ' ';
-  while (!reason.empty() && reason.back() == ' ') reason.pop_back();
-  say(failed, outcome(status, reason));
+  if (protected_from_plots(name)) {
+    say(fixed<"(15x,'The plot is not saved: ',a,' is an input of this run')">(), name);
+    return false;
+  }
+  if (!has_points(p)) return false;
+  plot_file f;
+  std::string why;
+  if (!open_plot_file(name, f, why)) {
+    say(fixed<"(15x,'The plot is not saved: cannot create ',a)">(), name + " (" + why + ")");
+    return false;
+  }
+  plot_settings on_file = s;
+  on_file.device.set(save_device(name));
+  paint_result r = paint(on_file, p, kind, title, f.fd);
+  if (r.how != painted::yes) {
+    drop_plot_file(f);
+    say(fixed<"(15x,'The plot is not saved: ',a)">(), r.reason);
+    return false;
+  }
+  if (!keep_plot_file(f, why)) {
+    say(fixed<"(15x,'The plot is not saved: cannot write ',a)">(), name + " (" + why + ")");
+    return false;
+  }
+  return true;
 }

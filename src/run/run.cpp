@@ -1,6 +1,8 @@
 #include "run/run.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "compute/basal.h"
 #include "fmt/channel.h"
@@ -11,6 +13,7 @@
 #include "input/series.h"
 #include "output/result.h"
 #include "output/summary.h"
+#include "run/guard.h"
 #include "run/plotsel.h"
 #include "run/select.h"
 #include "tables/channels.h"
@@ -49,6 +52,19 @@ void banner() {
   fmt::pause(" Hit RETURN to Continue");
 }
 
+// The dialogue's files: the lists (when used), every pair, the summaries.
+void guard_dialogue(const run_tables& r) {
+  std::vector<std::string> lists;
+  if (!r.rw_list_name.trim().empty())
+    lists = {std::string(r.rw_list_name.trim()), std::string(r.offset_list_name.trim())};
+  std::vector<pair_files> pairs;
+  for (int32_t k = 1; k <= r.file_count; k++)
+    pairs.push_back({std::string(r.rw_file_names(k).trim()), std::string(r.offset_file_names(k).trim()),
+                     result_name(r.rw_file_names(k))});
+  guard(lists, pairs, {"BAm2.out", "BAIcm2.out", "RRWmm.out"});
+  protect_inputs(lists, pairs);
+}
+
 }  // namespace
 
 int run() {
@@ -59,6 +75,7 @@ int run() {
   init_pair(*p);
   banner();
   select(*r);
+  guard_dialogue(*r);
   clear_offsets(*p, r->offset_kind);
   for (int32_t k = 1; k <= r->file_count; k++) {
     read_series(*r, *p, k);

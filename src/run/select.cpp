@@ -13,9 +13,16 @@ using fmt::it;
 
 namespace {
 
+// Whatever a line holds past the 30 characters of a name: a name that goes
+// on there names no file, since its first 30 characters may name another.
+using beyond = fmt::text<4096>;
+
+bool overlong(const beyond& rest) { return !rest.trim().empty(); }
+
 // The message and pause for a name that names no file.
-void not_found(const name30& name, bool list_rw) {
+void not_found(const name30& name, bool list_rw, bool too_long = false) {
   fmt::write(con, fmt::fixed<"(/1x,'Can not find file ',a)">(), {it(name)});
+  if (too_long) fmt::write(con, fmt::fixed<"(1x,'File names are limited to 30 characters')">(), {});
   fmt::write(con, fmt::fixed<"(1x,'Please enter a new list file name')">(), {});
   if (list_rw) {
     fmt::write(con, fmt::fixed<"(1x,'or quit the program.')">(), {});
@@ -26,10 +33,17 @@ void not_found(const name30& name, bool list_rw) {
   }
 }
 
-void ask(const fmt::program& prompt, name30& answer) {
+// Reads a name; true when the answer goes on past its 30 characters.
+bool ask(const fmt::program& prompt, name30& answer) {
+  beyond rest;
   fmt::write(con, prompt, {});
-  fmt::read(con, fmt::fixed<"(a)">(), {it(answer)});
+  fmt::read(con, fmt::fixed<"(a,a)">(), {it(answer), it(rest)});
+  return overlong(rest);
 }
+
+// The first list line that holds a name longer than 30 characters; the run
+// stops on it once the dialogue is over.
+std::string long_line;
 
 [[noreturn]] void too_many(const run_tables& t) {
   std::string m = " List files " + std::string(t.rw_list_name.trim()) + " and " +
@@ -39,16 +53,23 @@ void ask(const fmt::program& prompt, name30& answer) {
   fmt::stop(m, 1);
 }
 
+void note_long(const name30& list, int32_t line) {
+  if (!long_line.empty()) return;
+  long_line = " List file " + std::string(list.trim()) + ", line " + std::to_string(line) +
+              ": the name is longer than 30 characters; names are limited to 30 characters";
+}
+
 void lists(run_tables& t) {
   for (;;) {
-    ask(fmt::fixed<"(/1x,'Ring-Width ListFile name :> ',$)">(), t.rw_list_name);
-    ask(fmt::fixed<"(/1x,'Pith Estimate/Diameter ListFile name :> ',$)">(), t.offset_list_name);
-    if (!fmt::exists(t.rw_list_name.trim())) {
-      not_found(t.rw_list_name, true);
+    bool rw_long = ask(fmt::fixed<"(/1x,'Ring-Width ListFile name :> ',$)">(), t.rw_list_name);
+    bool off_long =
+        ask(fmt::fixed<"(/1x,'Pith Estimate/Diameter ListFile name :> ',$)">(), t.offset_list_name);
+    if (rw_long || !fmt::exists(t.rw_list_name.trim())) {
+      not_found(t.rw_list_name, true, rw_long);
       continue;
     }
-    if (!fmt::exists(t.offset_list_name.trim())) {
-      not_found(t.offset_list_name, false);
+    if (off_long || !fmt::exists(t.offset_list_name.trim())) {
+      not_found(t.offset_list_name, false, off_long);
       continue;
     }
     break;
@@ -62,7 +83,8 @@ void lists(run_tables& t) {
     name30 rw, off;
     name30& rwn = k <= max_files ? t.rw_file_names(k) : rw;
     name30& offn = k <= max_files ? t.offset_file_names(k) : off;
-    int32_t got = fmt::read(ch::rw, fmt::fixed<"(a)">(), {it(rwn)}, fmt::on_both);
+    beyond rest;
+    int32_t got = fmt::read(ch::rw, fmt::fixed<"(a,a)">(), {it(rwn), it(rest)}, fmt::on_both);
     if (got == fmt::error) {
       fmt::write(con, fmt::fixed<"(/1x,'Error reading data file list ')">(), {});
       fmt::close(ch::rw);
@@ -70,13 +92,15 @@ void lists(run_tables& t) {
     }
     // The pairs end at the end of either list.
     if (got == fmt::eof) break;
-    got = fmt::read(ch::offsets, fmt::fixed<"(a)">(), {it(offn)}, fmt::on_both);
+    if (overlong(rest)) note_long(t.rw_list_name, k);
+    got = fmt::read(ch::offsets, fmt::fixed<"(a,a)">(), {it(offn), it(rest)}, fmt::on_both);
     if (got == fmt::error) {
       fmt::write(con, fmt::fixed<"(/1x,'Error offset file list')">(), {});
       fmt::close(ch::offsets);
       fmt::stop("", 1);
     }
     if (got == fmt::eof) break;
+    if (overlong(rest)) note_long(t.offset_list_name, k);
     if (k > max_files) too_many(t);
     fmt::write(con, fmt::fixed<"(1x,2a)">(), {it(rwn), it(offn)});
   }
@@ -88,14 +112,16 @@ void lists(run_tables& t) {
 void single(run_tables& t) {
   t.file_count = 1;
   for (;;) {
-    ask(fmt::fixed<" (//1x,'Enter Raw Ring Width File  Name >   ',$)">(), t.rw_file_names(1));
-    if (!fmt::exists(t.rw_file_names(1).trim())) {
-      not_found(t.rw_file_names(1), false);
+    bool too_long =
+        ask(fmt::fixed<" (//1x,'Enter Raw Ring Width File  Name >   ',$)">(), t.rw_file_names(1));
+    if (too_long || !fmt::exists(t.rw_file_names(1).trim())) {
+      not_found(t.rw_file_names(1), false, too_long);
       continue;
     }
-    ask(fmt::fixed<"(/1x,'Enter Pith Estimate/Diameter File  Name >   ',$)">(), t.offset_file_names(1));
-    if (!fmt::exists(t.offset_file_names(1).trim())) {
-      not_found(t.offset_file_names(1), false);
+    too_long = ask(fmt::fixed<"(/1x,'Enter Pith Estimate/Diameter File  Name >   ',$)">(),
+                   t.offset_file_names(1));
+    if (too_long || !fmt::exists(t.offset_file_names(1).trim())) {
+      not_found(t.offset_file_names(1), false, too_long);
       continue;
     }
     break;
@@ -133,4 +159,5 @@ void select(run_tables& t) {
   fmt::write(con, fmt::fixed<"(1x,' [2] Decade')">(), {});
   fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
   fmt::read(con, fmt::fixed<"(i1)">(), {it(t.output_layout)});
+  if (!long_line.empty()) fmt::stop(long_line, 1);
 }

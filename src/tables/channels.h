@@ -10,4 +10,5 @@ constexpr int32_t result = 16;   // each result file, then BAm2.out
 constexpr int32_t ba = 16;       // BAm2.out
 constexpr int32_t bai = 17;      // BAIcm2.out
 constexpr int32_t rrw = 18;      // RRWmm.out
+constexpr int32_t csv = 19;      // the CSV exports, one after the other
 }  // namespace ch

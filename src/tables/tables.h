@@ -66,6 +66,9 @@ struct pair_tables {
   mat<float, max_series, max_year> rw_table;  // (series, year)
   mat<float, max_series, max_year> ba_table;
   mat<float, max_series, max_year> bai_table;
+  // Radius at the end of each year (cm); valid in the series' own years only,
+  // so not reset between pairs.
+  mat<float, max_series, max_year> radius_table;
   vec<float, max_year> year_sum_rw, year_sum_ba, year_sum_bai;
   vec<int32_t, max_year> year_count_rw, year_count_ba, year_count_bai;
   vec<float, max_year> year_mean_rw, year_mean_ba, year_mean_bai;
@@ -78,3 +81,14 @@ void init_pair(pair_tables& p);
 void reset_pair(run_tables& r, pair_tables& p, int32_t k);
 // Only 1 and 2 name a kind: the other kind's offsets are cleared once a run.
 void clear_offsets(pair_tables& p, int32_t kind);
+
+// One pair's yearly means as the CSV export states them: the sample depth,
+// and increment means without each series' unmeasured first year.
+struct export_means {
+  int32_t first_year = 0, last_year = -1;
+  vec<int32_t, max_year> depth;      // series with a ring that year
+  vec<int32_t, max_year> bai_count;  // increments in the increment mean
+  vec<float, max_year> rw;           // mm
+  vec<float, max_year> ba;           // pi r^2, cm^2
+  vec<float, max_year> bai;          // cm^2
+};

@@ -8,10 +8,15 @@
 #                  it may write .input there, used instead of input (for
 #                  inputs too big to commit)
 #   screen         optional: run under a virtual X server, pressing Return in
-#                  each plot window as it appears; without it DISPLAY is unset
+#                  each plot window as it appears; without it DISPLAY is unset.
+#                  A screen file that is not empty is a shell script run in the
+#                  scratch directory instead of the pressing, with the file that
+#                  marks the program's end ($1), the program's process id ($2)
+#                  and the X server's ($3); files it leaves can be expected
 #   expect/stdout, expect/stderr, expect/status
 #   expect/files/  files that must exist afterwards, byte for byte
 #                  (PostScript is compared without its creation-date line)
+#   expect/absent  optional: names, one a line, that must not exist afterwards
 set -u
 prog=$1
 case_dir=$2
@@ -34,9 +39,13 @@ while [ ! -f "$1" ]; do
   sleep 0.2
 done
 SH
+  [ -s "$case_dir/screen" ] && cp "$case_dir/screen" "$work/.press.sh"
+  # xvfb-run starts the server and then this script, both as its children.
   cat > "$work/.screen.sh" <<SH
-sh "$work/.press.sh" "$work/.done" &
-"$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+"$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr" &
+pid=\$!
+sh "$work/.press.sh" "$work/.done" \$pid "\$(pgrep -P \$PPID -x Xvfb)" &
+wait \$pid
 echo \$? > "$work/.status"
 touch "$work/.done"; wait
 SH
@@ -70,9 +79,15 @@ if [ -d "$exp/files" ]; then
     if [ ! -f "$work/$rel" ]; then echo "--- missing file $rel"; fails=1; continue; fi
     case "$rel" in
       *.ps|*.eps) compare <(grep -av '^%%CreationDate:' "$f") <(grep -av '^%%CreationDate:' "$work/$rel") "$rel" ;;
+      *.pdf) compare <(grep -av '/CreationDate' "$f") <(grep -av '/CreationDate' "$work/$rel") "$rel" ;;
       *) compare "$f" "$work/$rel" "$rel" ;;
     esac
   done < <(find "$exp/files" -type f -print0)
+fi
+if [ -f "$exp/absent" ]; then
+  while IFS= read -r rel; do
+    if [ -n "$rel" ] && [ -e "$work/$rel" ]; then echo "--- file $rel should not exist"; fails=1; fi
+  done < "$exp/absent"
 fi
 # For refreshing a case by hand: LORVAK_KEEP=dir keeps what the run left.
 if [ -n "${LORVAK_KEEP:-}" ]; then rm -rf "$LORVAK_KEEP"; cp -R "$work" "$LORVAK_KEEP"; fi

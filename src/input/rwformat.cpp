@@ -1,0 +1,41 @@
+#include "input/rwformat.h"
+
+#include <string>
+
+#include "input/compact.h"
+#include "input/heidelberg.h"
+#include "input/lines.h"
+#include "input/rwcsv.h"
+
+namespace {
+
+bool next_filled(lines& in) {
+  while (in.next())
+    if (!blank(in.text)) return true;
+  return false;
+}
+
+}  // namespace
+
+rwformat sniff(fmt::source& src) {
+  lines in(src);
+  if (!next_filled(in)) return rwformat::decade;
+  // A "#" in column 80 starts a self-describing block of the decade layout.
+  if (in.text.size() >= 80 && in.text[79] == '#') return rwformat::decade;
+  if (heidelberg_claims(in.text)) return rwformat::heidelberg;
+  if (compact_claims(in.text)) return rwformat::compact;
+  std::string first(in.text);
+  if (next_filled(in) && csv_claims(first, in.text)) return rwformat::csv;
+  return rwformat::decade;
+}
+
+bool read_table(rwformat f, fmt::source& src, int32_t capacity, const rw_take& take,
+                rw_fault& fault) {
+  switch (f) {
+    case rwformat::heidelberg: return read_heidelberg(src, capacity, take, fault);
+    case rwformat::compact: return read_compact(src, capacity, take, fault);
+    case rwformat::csv: return read_csv(src, capacity, take, fault);
+    case rwformat::decade: break;
+  }
+  return true;
+}

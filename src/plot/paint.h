@@ -1,0 +1,25 @@
+// Where drawings go. The program's painter draws with PLplot in a child
+// process; a test's painter records the calls in-process.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include "plot/settings.h"
+
+enum class painted { yes, no_display, silent_display, failed };
+
+struct paint_result {
+  painted how = painted::yes;
+  std::string reason;  // failed: why, in one line
+};
+
+// One drawing on s.device. file: a descriptor open on the file a file device
+// writes, -1 for the screen.
+using painter = paint_result (*)(const plot_settings& s, const plot_points& p, int32_t kind,
+                                 std::string_view title, int file);
+
+// PLplot in a child process, so that nothing PLplot or the display does can
+// end the run: PLplot's fatal errors, a display that is lost or never
+// answers. The child ends when the main process does.
+paint_result paint_in_child(const plot_settings& s, const plot_points& p, int32_t kind,
+                            std::string_view title, int file);

@@ -1,0 +1,72 @@
+// Ring-width files for tests: scratch files, a series written in the decade
+// layout, and the series of a file as the run flow reads them with trrw.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fmt/channel.h"
+#include "input/trrw.h"
+#include "tables/tables.h"
+
+namespace {
+
+std::string scratch(const std::string& text) {
+  static int n = 0;
+  std::string p = testing::TempDir() + "rw_" + std::to_string(getpid()) + "_" +
+                  std::to_string(n++);
+  std::ofstream(p, std::ios::binary) << text;
+  return p;
+}
+
+// The series of one file as the run flow reads them: one trrw call each.
+struct series {
+  std::string id;
+  int32_t first, count;
+  std::vector<float> v;
+};
+
+struct reader {
+  std::unique_ptr<vec<float, max_year>> values = std::make_unique<vec<float, max_year>>();
+  int32_t state = 0;
+  line80 line;
+  std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
+    fmt::open_in(14, scratch(text));
+    std::vector<series> out;
+    for (;;) {
+      id8 id;
+      int32_t first = 0, count = 0;
+      trrw_read(capacity, id, first, count, *values, state, 14, line);
+      if (state == -999) break;
+      series s{std::string(id.all()), first, count, {}};
+      for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back((*values)(j));
+      out.push_back(s);
+    }
+    fmt::close(14);
+    return out;
+  }
+};
+
+// Values already in file units, the terminator included among them.
+std::string decade_text(const std::string& id, int32_t first, const std::vector<int32_t>& v) {
+  std::string s;
+  char b[32];
+  for (size_t i = 0, year = size_t(first), k = size_t(first_line_values(first)); i < v.size();
+       year += k, k = 10) {
+    std::snprintf(b, sizeof b, "%-8.8s%4d", id.c_str(), int(year));
+    s += b;
+    for (size_t j = 0; j < k && i < v.size(); j++, i++) {
+      std::snprintf(b, sizeof b, "%6d", v[i]);
+      s += b;
+    }
+    s += "\n";
+  }
+  return s;
+}
+
+}  // namespace
