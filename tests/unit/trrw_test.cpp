@@ -95,8 +95,8 @@ TEST(trrw, blank_line_inside_series_reads_zeros) {
   EXPECT_EQ(s[0].v[11], 0.02f);
 }
 
-// A series of 2010 values fills the values array; one more is refused
-// without storing beyond it.
+// A series of as many values as the year capacity fills the values array;
+// one more is refused without storing beyond it.
 TEST(trrw, capacity) {
   auto text = [](int32_t n) {
     std::vector<int32_t> v(size_t(n), 100);
@@ -104,13 +104,13 @@ TEST(trrw, capacity) {
     return decade_text("CAP", 1, v);
   };
   reader a;
-  auto s = a.all(text(2010));
+  auto s = a.all(text(max_year));
   ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(s[0].count, 2010);
+  EXPECT_EQ(s[0].count, max_year);
   reader b;
-  s = b.all(text(2011));
+  s = b.all(text(max_year + 1));
   ASSERT_EQ(s.size(), 1u);
-  EXPECT_EQ(s[0].count, 2011);
+  EXPECT_EQ(s[0].count, max_year + 1);
 }
 
 TEST(trrw, over_25_title_lines_stop) {
