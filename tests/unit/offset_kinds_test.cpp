@@ -13,10 +13,12 @@
 
 namespace {
 
-// Stored basal areas are pi r^2 / 100 (r in cm), increments pi (r^2 - r'^2).
+// The radii (cm) kept for the CSV export; stored basal areas pi r^2 / 100,
+// increments pi (r^2 - r'^2).
 void expect_radii(const job& t, int32_t i, int32_t first, const std::vector<double>& r) {
   for (size_t j = 0; j < r.size(); j++) {
     const int32_t y = first + int32_t(j);
+    EXPECT_NEAR(t.radius_table(i, y), r[j], 2e-7 * r.back() * 4) << y;
     EXPECT_NEAR(t.ba_table(i, y), M_PI * r[j] * r[j] / 100, 2e-6 * r.back() * r.back()) << y;
     const double bai = j == 0 ? 0.0 : M_PI * (r[j] * r[j] - r[j - 1] * r[j - 1]);
     EXPECT_NEAR(t.bai_table(i, y), bai, 2e-5 * r.back() * r.back()) << y;
