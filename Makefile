@@ -14,7 +14,7 @@ SETTINGS := $(if $(MAX_SERIES),-DLORVAK_MAX_SERIES=$(MAX_SERIES)) \
             $(if $(MAX_YEAR),-DLORVAK_MAX_YEAR=$(MAX_YEAR)) \
             $(if $(MAX_FILES),-DLORVAK_MAX_FILES=$(MAX_FILES))
 
-.PHONY: run build test-build test test-fast san tsan fuzz fuzz-regress bench clean
+.PHONY: run build install test-build test test-fast san tsan fuzz fuzz-regress bench clean
 
 build:
 	@sh tools/setup.sh run
@@ -23,6 +23,10 @@ build:
 
 run: build
 	./$(BUILD)/lorvak
+
+# The program and its manual page under PREFIX; DESTDIR stages them elsewhere.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Everything the tests use: the release build with its tests, the sanitizer
 # build, the fuzz targets.

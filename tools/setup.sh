@@ -6,8 +6,9 @@
 # Run as root it installs them; as another user it prints the apt-get line.
 goal=${1:-run}
 run="build-essential cmake pkg-config libplplot-dev plplot-driver-xwin plplot-driver-cairo libx11-dev"
-# ImageMagick reads SVG only with its extra coders.
-test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick libmagickcore-6.q16-6-extra python3 clang"
+# ImageMagick reads SVG only with its extra coders; the manual page is
+# checked with groff and man.
+test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick libmagickcore-6.q16-6-extra python3 clang groff-base man-db"
 bench="gfortran libbenchmark-dev python3"
 case $goal in
   run) pkgs=$run ;;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fmt/fail.h"
+#include "fmt/mute.h"
 
 namespace fmt {
 
@@ -291,7 +292,10 @@ sink* out_channel(int32_t unit) {
 }
 
 source& console_in() { return stdin_reader(); }
-sink& console_out() { return stdout_writer(); }
+sink& console_out() {
+  if (sink* m = muted_console()) return *m;
+  return stdout_writer();
+}
 void flush_console() { stdout_writer().drain(); }
 
 }  // namespace fmt

@@ -17,6 +17,13 @@ namespace fmt {
 namespace {
 
 const char* message = "";
+thread_local read_trace trace;
+
+bool all_blank(const char* s, int32_t n) {
+  for (int32_t i = 0; i < n; i++)
+    if (s[i] != ' ') return false;
+  return true;
+}
 const char* const e_numeric = "Illegal character in numeric input";
 const char* const e_eof = "Attempt to read past end of file";
 const char* const e_kind = "Data edit descriptor does not suit the item";
@@ -90,6 +97,7 @@ struct in_stmt final : record_ops {
   source* src;
   record rec;
   int32_t pos = 0;
+  int32_t blanks = 0;  // numeric fields with nothing in them
   rs last = rs::ok;
 
   bool literal(const char*, int32_t n) override {
@@ -129,6 +137,7 @@ struct in_stmt final : record_ops {
       for (int32_t i = 0; i < k; i++) {
         field(e.w, true, s, n);
         if (!in_int(e, s, n, v[i])) return e_numeric;
+        if (v[i] == 0 && all_blank(s, n)) blanks++;
       }
       return nullptr;
     }
@@ -147,6 +156,7 @@ struct in_stmt final : record_ops {
         field(e.w, true, s, n);
         int32_t v = 0;
         if (!in_int(e, s, n, v)) return e_numeric;
+        if (v == 0 && all_blank(s, n)) blanks++;
         if (it.kind == ik::i32) {
           static_cast<int32_t*>(it.p)[j] = v;
         } else {
@@ -158,6 +168,7 @@ struct in_stmt final : record_ops {
         field(e.w, true, s, n);
         float f = 0.0f;
         if (!in_real(e, s, n, f)) return e_numeric;
+        if (f == 0.0f && all_blank(s, n)) blanks++;
         if (it.kind == ik::r32) {
           static_cast<float*>(it.p)[j] = f;
         } else {
@@ -309,6 +320,7 @@ int32_t read_source(source* src, int32_t unit, const program& f, item_run list, 
     if (os) fail_os(os, "READ", unit);
     fail(m, "READ", unit);
   };
+  trace = read_trace{};
   if (f.err) return outcome_of(error, f.err, 0);
   if (!src) return outcome_of(error, "Unit is not open for reading", 0);
   in_stmt s;
@@ -327,6 +339,9 @@ int32_t read_source(source* src, int32_t unit, const program& f, item_run list, 
     return outcome_of(eof, e_eof, 0);
   }
   message = "";
+  trace.blank_fields = s.blanks;
+  trace.rest = s.pos < s.rec.len ? std::string_view(s.rec.s + s.pos, size_t(s.rec.len - s.pos))
+                                 : std::string_view();
   return done;
 }
 
@@ -394,5 +409,7 @@ int32_t write_to(sink& d, int32_t unit, const program& f, item_run list) {
 }
 
 const char* last_message() { return message; }
+
+const read_trace& last_read() { return trace; }
 
 }  // namespace fmt

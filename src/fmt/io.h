@@ -49,4 +49,14 @@ void ld_write(items list);
 // The message of the last failed statement that took its error branch.
 const char* last_message();
 
+// What the last read statement of this thread met besides its items: the
+// numeric fields that were blank (read as zero), and the rest of its last
+// record after the column where it stopped (valid until the next read from
+// that source).
+struct read_trace {
+  int32_t blank_fields = 0;
+  std::string_view rest;
+};
+const read_trace& last_read();
+
 }  // namespace fmt

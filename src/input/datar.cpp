@@ -4,14 +4,14 @@
 
 using fmt::it;
 
-void datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t& first,
+series_end datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t& first,
            int32_t channel, int32_t capacity) {
   line80 buf;
   fmt::text<8> form;
   for (;;) {
     if (fmt::read(channel, fmt::fixed<"(A)">(), {it(buf)}, fmt::on_both) != fmt::done) {
       count = -999;
-      return;
+      return series_end::ok;
     }
     if (buf.all().substr(0, 3) != "N  ") title = buf;
     if (fmt::read_internal(buf.all(), fmt::fixed<"(2(2X,I8),T23,A)">(),
@@ -21,12 +21,17 @@ void datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t&
     if (f.find('(') == f.npos || f.find(')') == f.npos) continue;
     break;
   }
-  if (count > capacity) return;
+  if (count > capacity) return series_end::ok;
   fmt::program p = fmt::compile(form.all());
   int32_t got = fmt::read(channel, p, {fmt::run(values.data(), count > 0 ? count : 0)},
                           fmt::on_both);
-  if (got == fmt::error)
+  if (got == fmt::error) {
     fmt::write(fmt::con, fmt::fixed<"('>> Sbr DATAR:  Error reading data')">(), {});
-  if (got == fmt::eof)
+    return series_end::block_bad_value;
+  }
+  if (got == fmt::eof) {
     fmt::write(fmt::con, fmt::fixed<"('>> Sbr DATAR:  Unexpected end reading data')">(), {});
+    return series_end::block_cut_off;
+  }
+  return series_end::ok;
 }

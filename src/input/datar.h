@@ -5,5 +5,7 @@
 #include "tables/tables.h"
 
 // A header count above capacity is returned as it is, with no value read.
-void datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t& first,
+// Returns block_bad_value or block_cut_off after the console message of
+// either, else ok.
+series_end datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t& first,
            int32_t channel, int32_t capacity);

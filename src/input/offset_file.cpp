@@ -8,12 +8,11 @@ namespace {
 
 constexpr size_t named_extras = 1000;  // enough for any real file, bounded for any other
 
-void open(const run_tables& r, int32_t k) { fmt::open_in(ch::offsets, r.offset_file_names(k).trim()); }
-
 }  // namespace
 
-int32_t offsets_by_position(const run_tables& r, pair_tables& t, int32_t k, offset_row row) {
-  open(r, k);
+int32_t offsets_by_position(const run_tables& r, pair_tables& t, std::string_view path,
+                            offset_row row) {
+  fmt::open_in(ch::offsets, path);
   offset_reader rd = reader_for(r);
   int32_t n = 1, got;
   for (;; n++) {
@@ -28,8 +27,8 @@ int32_t offsets_by_position(const run_tables& r, pair_tables& t, int32_t k, offs
   return got == fmt::eof ? fmt::done : fmt::error;
 }
 
-offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, int32_t k) {
-  open(r, k);
+offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, std::string_view path) {
+  fmt::open_in(ch::offsets, path);
   offset_reader rd = reader_for(r);
   offset_mismatch m;
   vec<bool, max_series> given;
@@ -41,6 +40,7 @@ offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, int32_t k) {
     if (got == fmt::eof) break;
     if (got == fmt::error) {
       m.bad_line = rd.lines > 0 ? rd.lines : 1;  // a format that does not parse fails at once
+      m.why = rd.why;
       break;
     }
     t.offset_count++;
@@ -63,14 +63,15 @@ offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, int32_t k) {
   return m;
 }
 
-std::string mismatch_message(const run_tables& r, const pair_tables& t, int32_t k,
-                             const offset_mismatch& m) {
-  std::string s(r.offset_file_names(k).trim());
-  if (m.bad_line > 0) return s + ": line " + std::to_string(m.bad_line) + " does not hold what the format " +
-                             std::string(r.offset_format.trim()) + " describes and an identifier";
+std::string mismatch_message(const run_tables& r, const pair_tables& t, std::string_view rw,
+                             std::string_view offsets, const offset_mismatch& m) {
+  std::string s(offsets);
+  if (m.bad_line > 0)
+    return s + ", line " + std::to_string(m.bad_line) + ": " + m.why + " under the READ format " +
+           std::string(r.offset_format.trim());
   if (m.none()) return "";
   if (!m.missing.empty()) {
-    s += ": series of " + std::string(r.rw_file_names(k).trim()) + " without an offset:";
+    s += ": series of " + std::string(rw) + " without an offset:";
     for (size_t j = 0; j < m.missing.size(); j++)
       s += (j ? ", " : " ") + std::string(id_key(t.series_id(m.missing[j]).all()));
   }

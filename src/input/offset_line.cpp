@@ -1,6 +1,6 @@
 #include "input/offset_line.h"
 
-#include <string>
+#include <cstring>
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
@@ -8,30 +8,14 @@
 
 namespace {
 
-using rest_text = fmt::text<256>;
-
-// The user's format as a group, followed by an A edit that takes whatever
-// the line holds after the fields the format read. The format is the
-// shortest beginning of the text that parses: a read ignores what follows
-// its closing parenthesis, and so does this.
-fmt::program with_rest(std::string_view user) {
-  for (size_t n = 1; n <= user.size(); n++) {
-    std::string_view head = user.substr(0, n);
-    if (fmt::compile(head).err) continue;
-    std::string group = "(";
-    group.append(head).append(",a)");
-    return fmt::compile(group);
-  }
-  return fmt::compile(user);  // its own error
-}
-
-// The identifier after the values: up to 8 characters (the width the
-// ring-width file gives it) from the first non-blank one.
-id8 named(const rest_text& rest) {
-  std::string_view s = rest.all();
-  size_t from = s.find_first_not_of(' ');
-  if (from == s.npos) return id8();
-  return id8(s.substr(from, 8));
+// What a line names after the values: up to 8 characters (the width the
+// ring-width file gives an identifier, blanks and all) from the first
+// non-blank one. A first word only would take "AB 01A" and "AB 01B" for one
+// series and could hand their values to each other.
+id8 named(std::string_view rest) {
+  size_t from = rest.find_first_not_of(' ');
+  if (from == rest.npos) return id8();
+  return id8(rest.substr(from, 8));
 }
 
 bool blank(const fmt::record& rec) {
@@ -47,14 +31,14 @@ offset_reader reader_for(const run_tables& r) {
   rd.kind = r.offset_kind;
   rd.bark = r.offset_bark && r.offset_kind == diameter_kind;
   rd.ids = r.offset_ids;
-  rd.form = rd.ids ? with_rest(r.offset_format.trim()) : fmt::compile(r.offset_format.all());
+  rd.form = fmt::compile(r.offset_format.all());
   return rd;
 }
 
 int32_t read_offset(offset_reader& rd, offset_entry& e) {
   // The values in the order of a line, by kind.
-  fmt::item list[4];
-  int32_t n = 0;
+  fmt::item list[3];
+  size_t n = 0;
   switch (rd.kind) {
     case pith_kind:
       list[n++] = fmt::it(e.pith);
@@ -73,27 +57,33 @@ int32_t read_offset(offset_reader& rd, offset_entry& e) {
       break;
   }
   fmt::source* src = fmt::in_channel(ch::offsets);
-  if (!src) return fmt::error;
-  if (!rd.ids) return fmt::read_from(*src, ch::offsets, rd.form, {list, size_t(n)}, fmt::on_both);
-  // Values and identifier on one line; blank lines name nothing and are
-  // passed over.
-  rest_text rest;
-  list[n++] = fmt::it(rest);
-  if (rd.form.err) return fmt::error;
-  fmt::record rec;
-  do {
-    fmt::rs got = src->next(rec);
-    if (got == fmt::rs::end) return fmt::eof;
-    rd.lines++;
-    if (got == fmt::rs::fail) return fmt::error;
-  } while (blank(rec));
-  e.line = rd.lines;
-  std::string_view line(rec.s, size_t(rec.len));
-  // A format that looks for a second line finds none: that is a line that
-  // does not hold what the format describes.
-  if (fmt::read_internal(line, rd.form, {list, size_t(n)}, fmt::on_both) != fmt::done)
-    return fmt::error;
-  e.id = named(rest);
+  int32_t got;
+  if (!rd.ids || !src || rd.form.err) {
+    // Also the failures of a read before any line, with their messages.
+    got = src ? fmt::read_from(*src, ch::offsets, rd.form, {list, n}, fmt::on_both)
+              : fmt::read(ch::offsets, rd.form, {}, fmt::on_both);
+  } else {
+    fmt::record rec;
+    do {
+      fmt::rs r = src->next(rec);
+      if (r == fmt::rs::end) return fmt::eof;
+      rd.lines++;
+      if (r == fmt::rs::fail) {
+        rd.why = std::strerror(src->os_error());
+        return fmt::error;
+      }
+    } while (blank(rec));
+    e.line = rd.lines;
+    // A format that looks for a second line finds none: the line does not
+    // hold what the format describes.
+    got = fmt::read_internal(std::string_view(rec.s, size_t(rec.len)), rd.form, {list, n},
+                             fmt::on_both);
+    if (got == fmt::eof) got = fmt::error;
+  }
+  if (got == fmt::error) rd.why = fmt::last_message();
+  if (got != fmt::done) return got;
+  e.blank = fmt::last_read().blank_fields > 0;
+  e.id = named(fmt::last_read().rest);
   return fmt::done;
 }
 
@@ -115,6 +105,8 @@ void store_offset(const run_tables& r, pair_tables& t, int32_t i, const offset_e
       if (r.offset_bark) t.bark(i) = e.bark;
       break;
   }
+  t.offset_blank(i) = e.blank;
+  t.offset_mark(i) = e.id;
 }
 
 std::string_view id_key(std::string_view id) {

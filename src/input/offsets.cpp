@@ -44,7 +44,7 @@ void diameter_row(const pair_tables& t, int32_t n, const offset_entry& e) {
 
 }  // namespace
 
-void offsets(const run_tables& r, pair_tables& t, int32_t k) {
+offsets_end read_offsets(const run_tables& r, pair_tables& t, int32_t k, std::string_view path) {
   const bool pith = r.offset_kind == pith_kind;
   fmt::write(con, fmt::fixed<"(/1x,'READING PITH ESTIMATE FILE :> ',a)">(), {it(r.offset_file_names(k))});
   if (pith)
@@ -53,11 +53,18 @@ void offsets(const run_tables& r, pair_tables& t, int32_t k) {
     fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')">(), {});
   // A real descriptor for pith estimates keeps the whole part of the number
   // read; an integer descriptor for diameters reads whole centimetres.
-  if (offsets_by_position(r, t, k, pith ? pith_row : diameter_row) == fmt::error) {
+  if (offsets_by_position(r, t, path, pith ? pith_row : diameter_row) == fmt::error)
+    return offsets_end::bad_value;
+  return t.offset_count == t.series_count ? offsets_end::ok : offsets_end::bad_count;
+}
+
+void offsets(const run_tables& r, pair_tables& t, int32_t k) {
+  offsets_end e = read_offsets(r, t, k, r.offset_file_names(k).trim());
+  if (e == offsets_end::ok) return;
+  if (e == offsets_end::bad_value) {
     fmt::write(con, fmt::fixed<"(/1x,'Error offset data')">(), {});
     fmt::stop("", 1);
   }
-  if (t.offset_count == t.series_count) return;
   fmt::write(con, fmt::fixed<"(/,'Something is wrong in the state of Denmark')">(), {});
   fmt::write(con, fmt::fixed<"(1x,'The number of estimates/dia. values in file ',a)">(),
              {it(r.offset_file_names(k))});

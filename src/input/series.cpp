@@ -14,8 +14,8 @@ using fmt::it;
 
 namespace {
 
-[[noreturn]] void limit(const run_tables& r, int32_t k, const id8* id, const std::string& what) {
-  std::string m = " File " + std::string(r.rw_file_names(k).trim());
+[[noreturn]] void limit(std::string_view path, const id8* id, const std::string& what) {
+  std::string m = " File " + std::string(path);
   if (id) m += ", series " + std::string(id->trim());
   fmt::stop(m + ": " + what, 1);
 }
@@ -30,23 +30,25 @@ struct filing {
   run_tables& r;
   pair_tables& p;
   int32_t k;
+  std::string_view path;
   int32_t lo = 9999, hi = -9999;
 
-  void file(const id8& id, int32_t first, int32_t count, const float* values) {
+  void file(const id8& id, int32_t first, int32_t count, const float* values, series_end e) {
     const int32_t n = p.series_count;
     if (n > max_series)
-      limit(r, k, nullptr, "more than " + std::to_string(max_series) + " series; the limit is " +
+      limit(path, nullptr, "more than " + std::to_string(max_series) + " series; the limit is " +
                                setting(max_series, "LORVAK_MAX_SERIES"));
     if (count > max_year)
-      limit(r, k, &id, "more than " + std::to_string(max_year) + " values; the limit is " +
+      limit(path, &id, "more than " + std::to_string(max_year) + " values; the limit is " +
                            setting(max_year, "LORVAK_MAX_YEAR"));
     const int64_t last = int64_t(first) + count - 1;
     if (first < 1 || first > max_year || last > max_year)
-      limit(r, k, &id, "years " + std::to_string(first) + " to " + std::to_string(last) +
+      limit(path, &id, "years " + std::to_string(first) + " to " + std::to_string(last) +
                            " lie outside the years 1 to " + setting(max_year, "LORVAK_MAX_YEAR"));
     p.series_id(n) = id;
     p.series_first_year(n) = first;
     p.series_ring_count(n) = count;
+    p.series_ends(n) = e;
     p.series_last_year(n) = first + count - 1;
     for (int32_t y = first, j = 0; y <= p.series_last_year(n); y++, j++)
       p.rw_table(n, y) = values[j];
@@ -72,9 +74,14 @@ void read_decade(filing& f, std::vector<std::string>* written) {
       first = p.series_first_year(n);
       count = p.series_ring_count(n);
     }
-    trrw_read(max_year, id, first, count, values, state, ch::rw, line);
-    if (state == -999) break;
-    f.file(id, first, count, values.data());
+    const series_end e = trrw_read(max_year, id, first, count, values, state, ch::rw, line);
+    if (state == -999) {
+      // A series that the end of the file cut off is dropped; batch runs say so.
+      p.dropped = e == series_end::cut_off;
+      if (p.dropped) p.dropped_id = id;
+      break;
+    }
+    f.file(id, first, count, values.data(), e);
     if (written) written->emplace_back(id.trim());
   }
 }
@@ -82,7 +89,7 @@ void read_decade(filing& f, std::vector<std::string>* written) {
 void read_other(filing& f, rwformat form, std::string_view name, std::vector<std::string>* written) {
   rw_fault fault;
   auto take = [&](const rw_series& s) {
-    f.file(id8(s.id), s.first, s.count, s.values.data());
+    f.file(id8(s.id), s.first, s.count, s.values.data(), series_end::ok);
     if (written) written->push_back(s.id);
     return true;
   };
@@ -93,19 +100,25 @@ void read_other(filing& f, rwformat form, std::string_view name, std::vector<std
 }  // namespace
 
 void read_series(run_tables& r, pair_tables& p, int32_t k, std::vector<std::string>* written) {
-  reset_pair(r, p, k);
-  file_series(r, p, k, written);
+  read_series(r, p, k, r.rw_file_names(k).trim(), written);
 }
 
-void file_series(run_tables& r, pair_tables& p, int32_t k, std::vector<std::string>* written) {
+void read_series(run_tables& r, pair_tables& p, int32_t k, std::string_view name,
+                 std::vector<std::string>* written) {
+  reset_pair(r, p, k);
+  file_series(r, p, k, name, written);
+}
+
+void file_series(run_tables& r, pair_tables& p, int32_t k, std::string_view name,
+                 std::vector<std::string>* written) {
   fmt::write(con, fmt::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(r.rw_file_names(k))});
   p.series_count = 1;
-  const std::string_view name = r.rw_file_names(k).trim();
+  p.dropped = false;
   fmt::open_in(ch::rw, name);
   // The layout is told from the first lines; the file is then read from its start.
   const rwformat form = sniff(*fmt::in_channel(ch::rw));
   fmt::open_in(ch::rw, name);
-  filing f{r, p, k};
+  filing f{r, p, k, name};
   if (form == rwformat::decade)
     read_decade(f, written);
   else

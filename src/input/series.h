@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #include "tables/tables.h"
@@ -13,11 +14,14 @@
 // breaks the layout it claims stops the run with one line naming the file,
 // the series and the line. When written is given, it receives the identifier
 // of each series read as the file writes it (tables keep 8 characters).
+// name is the file to open; without it, the name in the run tables.
 void read_series(run_tables& r, pair_tables& p, int32_t k,
+                 std::vector<std::string>* written = nullptr);
+void read_series(run_tables& r, pair_tables& p, int32_t k, std::string_view name,
                  std::vector<std::string>* written = nullptr);
 
 // The same after the reset: for a caller that has the pair's tables fresh.
-void file_series(run_tables& r, pair_tables& p, int32_t k,
+void file_series(run_tables& r, pair_tables& p, int32_t k, std::string_view name,
                  std::vector<std::string>* written = nullptr);
 
 // The series of the pair (i < j) whose identifiers are stored alike.

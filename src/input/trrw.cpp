@@ -21,7 +21,7 @@ bool blank(const line80& line) { return line.trim().empty(); }
 
 }  // namespace
 
-void trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
+series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
                vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line) {
   const fmt::program& whole = fmt::fixed<"(A80)">();
   const fmt::program& decade = fmt::fixed<"(A,T9,I4,10I6)">();
@@ -33,15 +33,15 @@ void trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     if (fmt::read(channel, whole, {it(line)}, fmt::on_both) != fmt::done) {
       count = -999;
       state = -999;
-      return;
+      return decades > 0 ? series_end::cut_off : series_end::ok;
     }
     if (count == 0 && line.c[79] == '#') {
       fmt::backspace(channel);
-      datar(line, count, values, first, channel, capacity);
+      const series_end e = datar(line, count, values, first, channel, capacity);
       id.set(line.all().substr(0, 8));
       // A block that ends before its header ends the file's series.
       if (count == -999) state = -999;
-      return;
+      return e;
     }
     // A blank line where a series would start starts none.
     if (decades == 0 && blank(line)) continue;
@@ -63,12 +63,12 @@ void trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     for (int32_t j = 0; j < k; j++) {
       if (v[j] == -9999) {
         for (int32_t i = 1; i <= count; i++) values(i) = values(i) * 0.1f;
-        return;
+        return series_end::ok;
       }
-      if (v[j] == 999) return;
+      if (v[j] == 999) return series_end::ok;
       if (count == capacity) {
         count = capacity + 1;
-        return;
+        return series_end::ok;
       }
       count++;
       values(count) = float(v[j]) * 0.01f;

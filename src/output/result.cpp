@@ -6,19 +6,37 @@
 #include "fmt/channel.h"
 #include "fmt/io.h"
 #include "input/trrw.h"
+#include "output/paths.h"
 #include "tables/channels.h"
 
 using fmt::con;
 using fmt::it;
 
+namespace {
+
+// Where the last path component begins.
+size_t component(std::string_view name) {
+  size_t slash = name.rfind('/');
+  return slash == name.npos ? 0 : slash + 1;
+}
+
+// The name up to the first full stop or blank of its last path component:
+// only that component is searched, so that files in different directories
+// get results of their own.
+std::string_view base_of(std::string_view name) {
+  size_t cut = name.find_first_of(". ", component(name));
+  return name.substr(0, cut == name.npos ? name.size() : cut);
+}
+
+}  // namespace
+
+std::string result_path(std::string_view rw_name, std::string_view dir) {
+  if (dir.empty()) return std::string(base_of(rw_name)) + "_BAI";
+  return in_dir(dir, std::string(base_of(rw_name.substr(component(rw_name)))) + "_BAI");
+}
+
 std::string result_name(const name30& rw_name) {
-  std::string_view all = rw_name.all();
-  // The base name ends at a full stop or blank of the last path component
-  // only, so that files in different directories get results of their own.
-  size_t slash = all.rfind('/');
-  size_t from = slash == all.npos ? 0 : slash + 1;
-  size_t cut = all.find_first_of(". ", from);
-  std::string base(all.substr(0, cut == all.npos ? all.size() : cut));
+  std::string base(base_of(rw_name.all()));
   std::string name = (base + "_BAI").substr(0, 30);
   // A 30-character name with no full stop would be replaced by its own
   // result: such a result keeps the whole suffix.
@@ -68,7 +86,10 @@ void decade(const pair_tables& p) {
 }  // namespace
 
 void result(const run_tables& r, const pair_tables& p, int32_t k) {
-  std::string name = result_name(r.rw_file_names(k));
+  result(r, p, k, result_name(r.rw_file_names(k)));
+}
+
+void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name) {
   fmt::open_out(ch::result, name);
   // The name as shown: 30 columns, or all of a longer one.
   fmt::text<34> shown(name);

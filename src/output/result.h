@@ -2,9 +2,17 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include "tables/tables.h"
 
-// The result file's name for a ring-width file's name.
+// The result file's name for a ring-width file's name, as the dialogue makes
+// it: the base name of the last path component (up to its first full stop or
+// blank) and "_BAI", in the name's directory, within 30 characters.
 std::string result_name(const name30& rw_name);
+// The same rule for a name of any length, without the cut; with a directory
+// dir, the result goes there, named after the last path component alone.
+std::string result_path(std::string_view rw_name, std::string_view dir);
 
+// Writes the result file under name; without it, under result_name.
+void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name);
 void result(const run_tables& r, const pair_tables& p, int32_t k);

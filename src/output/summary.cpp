@@ -2,14 +2,15 @@
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
+#include "output/paths.h"
 #include "tables/channels.h"
 
-void summary(const run_tables& r) {
+std::string summary_path(int32_t q, std::string_view dir) { return in_dir(dir, summary_files[q - 1]); }
+
+void summary(const run_tables& r, std::string_view dir) {
   // Quantity q of file_means goes to file q.
   static constexpr int32_t unit[3] = {ch::ba, ch::bai, ch::rrw};
-  fmt::open_out(ch::ba, "BAm2.out");
-  fmt::open_out(ch::bai, "BAIcm2.out");
-  fmt::open_out(ch::rrw, "RRWmm.out");
+  for (int32_t q = 1; q <= 3; q++) fmt::open_out(unit[q - 1], summary_path(q, dir));
   for (int32_t u : unit)
     fmt::write(u, fmt::fixed<"(1x,'Year',100(1x,a12))">(),
                {fmt::run(r.rw_file_names.data(), r.file_count)});

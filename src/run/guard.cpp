@@ -21,20 +21,33 @@ struct place {
 place place_of(const std::string& name) {
   place p;
   struct stat st;
-  if (name.find('\0') != std::string::npos) return p;
+  if (name.empty() || name.find('\0') != std::string::npos) return p;
   if (::stat(name.c_str(), &st) == 0) {
     p.known = true;
     p.dev = st.st_dev;
     p.ino = st.st_ino;
     return p;
   }
-  size_t slash = name.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
-  if (::stat(dir.c_str(), &st) != 0) return p;
+  // The nearest directory that exists, and the rest of the name below it
+  // (an output directory is made only when the first file is written).
+  std::string dir = name, rest;
+  for (;;) {
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    size_t slash = dir.rfind('/');
+    std::string last = dir.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (last != ".") rest = rest.empty() ? last : last + "/" + rest;
+    if (slash == std::string::npos) {
+      dir = ".";
+    } else {
+      dir = slash == 0 ? "/" : dir.substr(0, slash);
+    }
+    if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) break;
+    if (dir == "." || dir == "/") return p;
+  }
   p.known = true;
   p.dev = st.st_dev;
   p.ino = st.st_ino;
-  p.last = name.substr(slash == std::string::npos ? 0 : slash + 1);
+  p.last = rest;
   return p;
 }
 

@@ -4,11 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The files of one pair, by the names they are opened with.
-struct pair_files {
-  std::string rw, offsets, result;
-};
+#include "run/files.h"
 
 // Compares the files as files (device and inode, through symbolic links),
 // not as names. On the first clash stops the run with one line naming both

@@ -6,6 +6,7 @@
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "run/files.h"
 #include "tables/channels.h"
 
 using fmt::con;
@@ -44,14 +45,6 @@ bool ask(const fmt::program& prompt, name30& answer) {
 // The first list line that holds a name longer than 30 characters; the run
 // stops on it once the dialogue is over.
 std::string long_line;
-
-[[noreturn]] void too_many(const run_tables& t) {
-  std::string m = " List files " + std::string(t.rw_list_name.trim()) + " and " +
-                  std::string(t.offset_list_name.trim()) + ": more than " +
-                  std::to_string(max_files) + " file pairs; the limit is " +
-                  std::to_string(max_files) + " (build setting LORVAK_MAX_FILES)";
-  fmt::stop(m, 1);
-}
 
 void note_long(const name30& list, int32_t line) {
   if (!long_line.empty()) return;
@@ -101,7 +94,9 @@ void lists(run_tables& t) {
     }
     if (got == fmt::eof) break;
     if (overlong(rest)) note_long(t.offset_list_name, k);
-    if (k > max_files) too_many(t);
+    if (k > max_files)
+      too_many_pairs("List files " + std::string(t.rw_list_name.trim()) + " and " +
+                     std::string(t.offset_list_name.trim()));
     fmt::write(con, fmt::fixed<"(1x,2a)">(), {it(rwn), it(offn)});
   }
   t.file_count = k - 1;

@@ -25,6 +25,8 @@ void reset_pair(run_tables& r, pair_tables& p, int32_t k) {
     for (int32_t y = 1; y <= max_year; y++)
       p.rw_table(i, y) = p.ba_table(i, y) = p.bai_table(i, y) = 0.0f;
   p.series_count = 1;
+  p.dropped = false;
+  p.dropped_id.set("");
 }
 
 void clear_offsets(pair_tables& p, int32_t kind) {

@@ -19,6 +19,12 @@ enum offset_kinds : int32_t {
   bakker_kind = 4,    // missing rings, distance (mm) and diameter (cm)
 };
 
+// How reading a series ended, beyond what the series holds: the file ended
+// inside it (its values are dropped), or inside the values of its "#" block,
+// or a value of its block did not fit the block's format (the block keeps
+// what was read).
+enum class series_end : uint8_t { ok, cut_off, block_cut_off, block_bad_value };
+
 // Filled by the dialogue and across all pairs.
 struct run_tables {
   int32_t all_first_year;
@@ -72,6 +78,13 @@ struct pair_tables {
   vec<float, max_year> year_sum_rw, year_sum_ba, year_sum_bai;
   vec<int32_t, max_year> year_count_rw, year_count_ba, year_count_bai;
   vec<float, max_year> year_mean_rw, year_mean_ba, year_mean_bai;
+
+  // What the readers met and went on from, for runs that report it.
+  bool dropped;     // the file ended inside a series, dropped_id, whose values are lost
+  id8 dropped_id;
+  vec<series_end, max_series> series_ends;  // of the series kept
+  vec<bool, max_series> offset_blank;  // the offset value was read from a blank field
+  vec<id8, max_series> offset_mark;    // the word after the offset value, if any
 };
 
 // Everything zero or blank, then the start-up values.

@@ -3,6 +3,7 @@
 #
 # A case directory holds:
 #   input          what the user types (standard input)
+#   args           optional: the command-line arguments, one a line
 #   files/         input files, copied into a scratch directory first
 #   setup          optional shell script run in the scratch directory first;
 #                  it may write .input there, used instead of input (for
@@ -17,6 +18,8 @@
 #   expect/files/  files that must exist afterwards, byte for byte
 #                  (PostScript is compared without its creation-date line)
 #   expect/absent  optional: names, one a line, that must not exist afterwards
+#   expect/listing optional: every file and directory there afterwards, one
+#                  path a line, sorted; nothing else may have been written
 set -u
 prog=$1
 case_dir=$2
@@ -28,6 +31,8 @@ cd "$work" || exit 1
 input=/dev/null
 [ -f "$case_dir/input" ] && input="$case_dir/input"
 [ -f "$work/.input" ] && input="$work/.input"
+args=()
+[ -f "$case_dir/args" ] && mapfile -t args < "$case_dir/args"
 
 if [ -f "$case_dir/screen" ]; then
   cat > "$work/.press.sh" <<'SH'
@@ -42,18 +47,18 @@ SH
   [ -s "$case_dir/screen" ] && cp "$case_dir/screen" "$work/.press.sh"
   # xvfb-run starts the server and then this script, both as its children.
   cat > "$work/.screen.sh" <<SH
-"$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr" &
+"$prog" "\$@" < "$input" > "$work/.stdout" 2> "$work/.stderr" &
 pid=\$!
 sh "$work/.press.sh" "$work/.done" \$pid "\$(pgrep -P \$PPID -x Xvfb)" &
 wait \$pid
 echo \$? > "$work/.status"
 touch "$work/.done"; wait
 SH
-  timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/.screen.sh"
+  timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/.screen.sh" "${args[@]}"
   rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done"
 else
   # Without a screen file a case has no display, whatever the caller has.
-  timeout 300 env -u DISPLAY "$prog" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+  timeout 300 env -u DISPLAY "$prog" "${args[@]}" < "$input" > "$work/.stdout" 2> "$work/.stderr"
   echo $? > "$work/.status"
 fi
 
@@ -88,6 +93,11 @@ if [ -f "$exp/absent" ]; then
   while IFS= read -r rel; do
     if [ -n "$rel" ] && [ -e "$work/$rel" ]; then echo "--- file $rel should not exist"; fails=1; fi
   done < "$exp/absent"
+fi
+if [ -f "$exp/listing" ]; then
+  find . -mindepth 1 ! -name '.stdout' ! -name '.stderr' ! -name '.status' ! -name '.input' \
+    ! -name '.listing' | sed 's|^\./||' | LC_ALL=C sort > .listing
+  compare "$exp/listing" .listing listing
 fi
 # For refreshing a case by hand: LORVAK_KEEP=dir keeps what the run left.
 if [ -n "${LORVAK_KEEP:-}" ]; then rm -rf "$LORVAK_KEEP"; cp -R "$work" "$LORVAK_KEEP"; fi

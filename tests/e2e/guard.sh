@@ -54,4 +54,32 @@ for c in "${cases[@]}"; do
   rm -rf "$work"
   if [ -n "$problem" ]; then echo "FAIL $name: $problem"; fails=1; else echo "ok   $name"; fi
 done
+# The same check in batch runs: arguments | files to create | status | stderr
+batch_cases=(
+  "--pith --format (i2) a.rw a_BAI|a.rw a_BAI|1| The run would write a_BAI (result file of pair 1) over a_BAI (offset file of pair 1): nothing is written"
+  "--pith --format (i2) --output-dir out d1/a.rwl a.pi d2/a.rwl a.pi|d1/a.rwl d2/a.rwl a.pi|1| Pairs 1 and 2 would both write the result file out/a_BAI (from d1/a.rwl and d2/a.rwl): nothing is written"
+)
+for c in "${batch_cases[@]}"; do
+  IFS='|' read -r args files want_status want_err <<< "$c"
+  work=$(mktemp -d)
+  (
+    cd "$work" || exit 1
+    for f in $files; do
+      mkdir -p "$(dirname "$f")"
+      case $f in *.pi) printf " 2\n" > "$f" ;; *) echo "$series" > "$f" ;; esac
+    done
+    find . -type f | sort | xargs md5sum > .before
+    # shellcheck disable=SC2086
+    "$prog" $args > .out 2> .err < /dev/null
+    echo $? > .status
+  )
+  problem=""
+  [ "$(cat "$work/.status")" = "$want_status" ] || problem="status $(cat "$work/.status")"
+  [ "$(cat "$work/.err")" = "$want_err" ] || problem="$problem; stderr: $(cat "$work/.err")"
+  after=$(cd "$work" && find . -type f ! -name '.*' | sort | xargs md5sum)
+  [ "$after" = "$(grep -v ' ./\.' "$work/.before")" ] || problem="$problem; files changed"
+  [ -e "$work/out" ] && problem="$problem; output directory made"
+  rm -rf "$work"
+  if [ -n "$problem" ]; then echo "FAIL batch $args: $problem"; fails=1; else echo "ok   batch $args"; fi
+done
 exit $fails

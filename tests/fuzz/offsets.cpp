@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     t->series_id(1).set("a");
     t->series_id(3).set("c");
     try {
-      mismatch_message(*r, *t, 1, offsets_by_id(*r, *t, 1));
+      mismatch_message(*r, *t, "rings.txt", name, offsets_by_id(*r, *t, name));
     } catch (const fuzz::ended&) {
     }
     fmt::close_all();

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     // The reset of the pair is left out: it costs more than the reading, and
     // the reading overwrites what it uses.
-    file_series(*r, *p, 1);
+    file_series(*r, *p, 1, r->rw_file_names(1).trim());
     fmt::open_out(16, "/dev/null");
     for (int32_t n = 1; n <= p->series_count; n++) {
       const int32_t first = p->series_first_year(n), count = p->series_ring_count(n);

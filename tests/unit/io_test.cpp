@@ -124,6 +124,37 @@ TEST(statements, read_cases) {
   }
 }
 
+// What a read leaves besides its items: blank numeric fields (a field past
+// the end of the record is blank too) and the rest of the record.
+TEST(statements, read_trace) {
+  struct {
+    const char* format;
+    const char* input;
+    const char* kinds;
+    int32_t blanks;
+    const char* rest;
+  } cases[] = {
+      {"(i2)", " 2  core1a", "i", 0, "  core1a"},
+      {"(i2)", "  ", "i", 1, ""},
+      {"(i2)", "\n", "i", 1, ""},
+      {"(i2)", " 0", "i", 0, ""},
+      {"(f4.1)", "21.3   core1a", "r", 0, "   core1a"},
+      {"(f4.1)", "      core1a", "r", 1, "  core1a"},
+      {"(t5,i3)", "ab", "i", 1, ""},
+      {"(i2,1x,a8)", " 4 x core1b", "i", 0, "x core1b"},
+      {"(3i2)", " 1   5 x", "iii", 1, " x"},
+      {"(3i2)", "\n", "iii", 3, ""},
+      {"(i2/i2)", " 1 x\n   y", "ii", 1, " y"},
+  };
+  for (const auto& c : cases) {
+    values v(c.kinds);
+    memory_lines src(c.input);
+    ASSERT_EQ(read_from(src, 15, compile(c.format), v.run(), on_both), done) << c.format;
+    EXPECT_EQ(last_read().blank_fields, c.blanks) << c.format << " on \"" << c.input << "\"";
+    EXPECT_EQ(last_read().rest, c.rest) << c.format << " on \"" << c.input << "\"";
+  }
+}
+
 TEST(statements, empty_source_is_the_end_of_file) {
   values v("i");
   memory_lines src("");

@@ -30,6 +30,8 @@ std::unique_ptr<job> pair_with(int32_t kind, bool bark, bool ids, const std::str
   return t;
 }
 
+std::string path_of(const job& t) { return std::string(t.offset_file_names(1).trim()); }
+
 struct values {
   int32_t pith;
   float diameter, bark, distance;
@@ -67,7 +69,7 @@ TEST(offset_file, layouts_by_position) {
   };
   for (const auto& c : cases) {
     auto t = pair_with(c.kind, c.bark, false, c.form, c.text, {"core1a", "core1b"});
-    EXPECT_EQ(offsets_by_position(*t, *t, 1, nullptr), fmt::done) << c.form;
+    EXPECT_EQ(offsets_by_position(*t, *t, path_of(*t), nullptr), fmt::done) << c.form;
     EXPECT_EQ(t->offset_count, int32_t(c.want.size())) << c.form;
     for (size_t j = 0; j < c.want.size(); j++) expect_values(*t, int32_t(j) + 1, c.want[j], c.form);
   }
@@ -75,7 +77,7 @@ TEST(offset_file, layouts_by_position) {
 
 TEST(offset_file, unreadable_value_by_position) {
   auto t = pair_with(bakker_kind, false, false, "(i3,2f6.1)", "  5  12.5  21.3\n  x  12.5  21.3\n", {"a", "b"});
-  EXPECT_EQ(offsets_by_position(*t, *t, 1, nullptr), fmt::error);
+  EXPECT_EQ(offsets_by_position(*t, *t, path_of(*t), nullptr), fmt::error);
   expect_values(*t, 1, {5, 21.3f, 0, 12.5f}, "first line");
 }
 
@@ -94,15 +96,15 @@ TEST(offset_file, identifier_after_the_values) {
       {distance_kind, false, "(f5.1) after the format", "  3.5 core2a", "core2a"},
       {distance_kind, false, "(f5.1,1x)", "  3.5Xcore2a", "core2a"},
       {pith_kind, false, "(i2)", " 2  core1a_long", "core1a_l"},
-      // The user's own A edit takes the identifier.
-      {diameter_kind, false, "(f4.1,3x,a6)", "21.3   core1axyz", "core1a"},
+      // A format with edits past its values stops before them.
+      {diameter_kind, false, "(f4.1,3x,a6)", "21.3   core1a", "core1a"},
       // A format that moves back leaves the rest after where it stopped.
       {pith_kind, false, "(t12,i2)", "core1a      7", ""},
   };
   for (const auto& c : cases) {
     auto t = pair_with(c.kind, c.bark, true, c.form, c.line + "\n", {c.id});
-    offset_mismatch m = offsets_by_id(*t, *t, 1);
-    EXPECT_TRUE(m.none()) << c.form << ": " << mismatch_message(*t, *t, 1, m);
+    offset_mismatch m = offsets_by_id(*t, *t, path_of(*t));
+    EXPECT_TRUE(m.none()) << c.form << ": " << mismatch_message(*t, *t, "a.rw", path_of(*t), m);
     EXPECT_EQ(t->offset_count, 1) << c.form;
   }
 }
@@ -119,11 +121,11 @@ TEST(offset_file, unreadable_line_by_identifier) {
   };
   for (const auto& c : cases) {
     auto t = pair_with(diameter_kind, true, true, c.form, c.text, {"a", "b"});
-    offset_mismatch m = offsets_by_id(*t, *t, 1);
+    offset_mismatch m = offsets_by_id(*t, *t, path_of(*t));
     EXPECT_EQ(m.bad_line, c.line) << c.form;
-    EXPECT_NE(mismatch_message(*t, *t, 1, m).find(": line " + std::to_string(c.line) + " "),
+    EXPECT_NE(mismatch_message(*t, *t, "a.rw", path_of(*t), m).find(", line " + std::to_string(c.line) + ": "),
               std::string::npos)
-        << mismatch_message(*t, *t, 1, m);
+        << mismatch_message(*t, *t, "a.rw", path_of(*t), m);
   }
 }
 
@@ -151,8 +153,8 @@ TEST(offset_file, matched_by_identifier) {
   for (const auto& k : cases) {
     auto t = pair_with(diameter_kind, true, true, "(f5.1,f5.2)", k.text, ids);
     std::string name(t->offset_file_names(1).trim());
-    offset_mismatch m = offsets_by_id(*t, *t, 1);
-    std::string msg = mismatch_message(*t, *t, 1, m);
+    offset_mismatch m = offsets_by_id(*t, *t, path_of(*t));
+    std::string msg = mismatch_message(*t, *t, "a.rw", path_of(*t), m);
     EXPECT_EQ(msg, k.message.empty() ? "" : name + k.message) << k.name;
     EXPECT_EQ(m.none(), k.message.empty()) << k.name;
     for (int32_t i = 1; i <= 3; i++) expect_values(*t, i, k.want[size_t(i) - 1], k.name);
@@ -162,7 +164,7 @@ TEST(offset_file, matched_by_identifier) {
 // Series that share an identifier take its lines in their order.
 TEST(offset_file, shared_identifier_by_order) {
   auto t = pair_with(pith_kind, false, true, "(i3)", "  7 x\n  2 y\n  9 x\n", {"x", "y", "x"});
-  EXPECT_TRUE(offsets_by_id(*t, *t, 1).none());
+  EXPECT_TRUE(offsets_by_id(*t, *t, path_of(*t)).none());
   EXPECT_EQ(of(*t, 1).pith, 7);
   EXPECT_EQ(of(*t, 2).pith, 2);
   EXPECT_EQ(of(*t, 3).pith, 9);
@@ -173,8 +175,8 @@ TEST(offset_file, many_lines_without_a_series) {
   std::string text;
   for (int32_t j = 1; j <= 1500; j++) text += " 1 z" + std::to_string(j) + "\n";
   auto t = pair_with(pith_kind, false, true, "(i2)", text, {"a"});
-  offset_mismatch m = offsets_by_id(*t, *t, 1);
-  std::string msg = mismatch_message(*t, *t, 1, m);
+  offset_mismatch m = offsets_by_id(*t, *t, path_of(*t));
+  std::string msg = mismatch_message(*t, *t, "a.rw", path_of(*t), m);
   EXPECT_EQ(m.extra_count, 1500);
   EXPECT_NE(msg.find("without an offset: a; offsets without a series: z1 (line 1), z2 (line 2)"),
             std::string::npos);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "output/result.h"
+#include "run/files.h"
 
 namespace {
 
@@ -31,6 +32,40 @@ TEST(result, file_names) {
       {b30 + "xyz.rwl", b30 + "_BAI"},
   };
   for (auto& c : cases) EXPECT_EQ(result_name(name30(c.rw)), c.want) << c.rw;
+}
+
+// Batch runs: the same rule without the cut; an output directory takes the
+// last path component alone.
+TEST(result, paths_of_any_length) {
+  const std::string b40(40, 'b');
+  struct {
+    std::string rw, dir, want;
+  } cases[] = {
+      {"site1.rwl", "", "site1_BAI"},
+      {"../data/x.rwl", "", "../data/x_BAI"},
+      {b40 + ".rwl", "", b40 + "_BAI"},
+      {"deep/" + b40 + "/x y.rwl", "", "deep/" + b40 + "/x_BAI"},
+      {"data/site1.rwl", "out", "out/site1_BAI"},
+      {"run.2/x.rwl", "out/", "out/x_BAI"},
+      {"data/.hidden", "/tmp/o", "/tmp/o/_BAI"},
+      {"noext", "o", "o/noext_BAI"},
+  };
+  for (auto& c : cases) EXPECT_EQ(result_path(c.rw, c.dir), c.want) << c.rw << " in " << c.dir;
+}
+
+// What the fixed-width layouts show of a name: up to 30 characters as it is.
+TEST(result, shown_names) {
+  const std::string b30(30, 'b');
+  struct {
+    std::string path, want;
+  } cases[] = {
+      {"site1.rwl", "site1.rwl"},
+      {"d/" + std::string(28, 'b'), "d/" + std::string(28, 'b')},
+      {"data/more/and/more/dirs/site1.rwl", "site1.rwl"},
+      {"data/" + b30 + "xyz.rwl", b30},
+      {b30 + "x", b30},
+  };
+  for (auto& c : cases) EXPECT_EQ(shown_name(c.path).trim(), c.want) << c.path;
 }
 
 }  // namespace

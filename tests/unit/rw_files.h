@@ -35,13 +35,15 @@ struct reader {
   std::unique_ptr<vec<float, max_year>> values = std::make_unique<vec<float, max_year>>();
   int32_t state = 0;
   line80 line;
+  std::string dropped;  // the series the end of the file cut off, if any
   std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
     fmt::open_in(14, scratch(text));
     std::vector<series> out;
     for (;;) {
       id8 id;
       int32_t first = 0, count = 0;
-      trrw_read(capacity, id, first, count, *values, state, 14, line);
+      if (trrw_read(capacity, id, first, count, *values, state, 14, line) == series_end::cut_off)
+        dropped = id.trim();
       if (state == -999) break;
       series s{std::string(id.all()), first, count, {}};
       for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back((*values)(j));

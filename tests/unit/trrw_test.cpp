@@ -85,6 +85,25 @@ TEST(trrw, series_shapes) {
   }
 }
 
+// Only a series that has begun and lacks its terminator is reported dropped.
+TEST(trrw, end_of_file_inside_a_series_names_it) {
+  struct {
+    std::string text, dropped;
+  } cases[] = {
+      {"E01     1901     1\n", "E01"},
+      {"A01     1901     1   999\nE02     1901     1     2\nE02     1910     3\n", "E02"},
+      {"A01     1901     1   999\n", ""},
+      {"A01     1901     1   999\n\n\n", ""},
+      {"A01     1901     1   999\nno data here\n", ""},
+      {"a title line                                                                   #\n", ""},
+  };
+  for (auto& c : cases) {
+    reader r;
+    r.all(c.text);
+    EXPECT_EQ(r.dropped, c.dropped) << c.text;
+  }
+}
+
 TEST(trrw, blank_line_inside_series_reads_zeros) {
   reader r;
   auto s = r.all("B01     1909     1\n\nB01     1920     2   999\n");
@@ -196,22 +215,26 @@ TEST(datar, header_rules) {
   }
 }
 
-// A short or broken block keeps the announced count and what was read.
+// A short or broken block keeps the announced count and what was read, and
+// says which it was.
 TEST(datar, failures_keep_count_and_values) {
   struct {
     const char* name;
     std::string text;
+    series_end end;
   } cases[] = {
-      {"end of file after 20 of 25", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20)},
+      {"end of file after 20 of 25", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20),
+       series_end::block_cut_off},
       {"letter in a value", header(25, 1850, "(10F8.3)") + "\n" + values(1, 20) +
-                                "   0.021   0.022   0.0x3   0.024   0.025\n"},
+                                "   0.021   0.022   0.0x3   0.024   0.025\n",
+       series_end::block_bad_value},
   };
   for (auto& c : cases) {
     auto t = std::make_unique<block>();
     t->values(25) = 7.0f;
     int32_t count = 0, first = 0;
     fmt::open_in(14, scratch(c.text));
-    datar(t->line, count, t->values, first, 14, max_year);
+    EXPECT_EQ(datar(t->line, count, t->values, first, 14, max_year), c.end) << c.name;
     fmt::close(14);
     EXPECT_EQ(count, 25) << c.name;
     EXPECT_EQ(t->values(20), 0.02f) << c.name;

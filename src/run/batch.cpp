@@ -1,0 +1,59 @@
+#include "run/batch.h"
+
+#include <memory>
+
+#include "fmt/channel.h"
+#include "fmt/mute.h"
+#include "output/summary.h"
+#include "run/files.h"
+#include "run/guard.h"
+#include "run/outdir.h"
+#include "run/pair.h"
+#include "run/report.h"
+#include "tables/channels.h"
+#include "tables/tables.h"
+
+int batch(const options& o) {
+  // The readers print the dialogue's texts; a batch run shows its own lines.
+  fmt::mute_console(true);
+  const run_files f = gather(o);
+
+  static auto r = std::make_unique<run_tables>();
+  static auto p = std::make_unique<pair_tables>();
+  init_run(*r);
+  init_pair(*p);
+  r->file_count = int32_t(f.pairs.size());
+  if (o.lists) {
+    r->rw_list_name = shown_name(f.rw_list);
+    r->offset_list_name = shown_name(f.offset_list);
+  }
+  for (int32_t k = 1; k <= r->file_count; k++) {
+    r->rw_file_names(k) = shown_name(f.pairs[size_t(k - 1)].rw);
+    r->offset_file_names(k) = shown_name(f.pairs[size_t(k - 1)].offsets);
+  }
+  r->offset_kind = o.offset_kind;
+  r->offset_format.set(o.format);
+  r->output_layout = o.layout;
+
+  // No output of the run may be one of its inputs, nor two pairs share a
+  // result file: checked before anything is read.
+  std::vector<std::string> lists;
+  if (o.lists) lists = {f.rw_list, f.offset_list};
+  guard(lists, f.pairs, {f.summary[0], f.summary[1], f.summary[2]});
+
+  clear_offsets(*p, r->offset_kind);
+  for (int32_t k = 1; k <= r->file_count; k++) {
+    const pair_files& pf = f.pairs[size_t(k - 1)];
+    const pair_report rep = process_pair(*r, *p, k, o, pf);
+    for (const std::string& w : rep.warnings) warn(w);
+    if (!o.quiet) report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result);
+  }
+  make_dirs(o.output_dir);
+  summary(*r, o.output_dir);
+  fmt::close(ch::ba);
+  fmt::close(ch::bai);
+  fmt::close(ch::rrw);
+  if (!o.quiet) report_summary(f.summary);
+  fmt::close_all();
+  return 0;
+}

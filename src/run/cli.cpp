@@ -1,0 +1,165 @@
+#include "run/cli.h"
+
+#include <getopt.h>
+
+#include <string_view>
+
+#include "fmt/fail.h"
+#include "fmt/format.h"
+#include "run/report.h"
+#include "tables/limits.h"
+#include "tables/tables.h"
+
+#ifndef LORVAK_VERSION
+#define LORVAK_VERSION "0"
+#endif
+
+namespace {
+
+enum id : int { o_pith = 256, o_diameter, o_format, o_layout, o_lists, o_output_dir, o_quiet,
+                o_help, o_version };
+
+const option longs[] = {
+    {"pith", no_argument, nullptr, o_pith},
+    {"diameter", no_argument, nullptr, o_diameter},
+    {"format", required_argument, nullptr, o_format},
+    {"layout", required_argument, nullptr, o_layout},
+    {"lists", no_argument, nullptr, o_lists},
+    {"output-dir", required_argument, nullptr, o_output_dir},
+    {"quiet", no_argument, nullptr, o_quiet},
+    {"help", no_argument, nullptr, o_help},
+    {"version", no_argument, nullptr, o_version},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::string name_of(int v) {
+  for (const option* o = longs; o->name; o++)
+    if (o->val == v) return std::string("--") + o->name;
+  return "?";
+}
+
+// Why a READ format cannot read the offset values, or "" when it can. The
+// dialogue holds the format in 30 characters; it is checked in that form.
+std::string format_problem(const std::string& text) {
+  if (text.size() > size_t(name30::size)) return "longer than 30 characters";
+  const fmt::program p = fmt::compile(name30(text).all());
+  if (p.err) return p.err;
+  for (const fmt::op& o : p.ops) {
+    if (o.code != fmt::opc::data) continue;
+    if (o.kind == 'A' || o.kind == 'L')
+      return std::string("its first edit descriptor, ") + o.kind + ", reads no number";
+    return "";
+  }
+  return "no edit descriptor reads a value";
+}
+
+}  // namespace
+
+command parse(int argc, char* argv[]) {
+  command c;
+  auto refuse = [&](std::string what) {
+    c.what = command::usage;
+    c.error = std::move(what);
+    return c;
+  };
+  bool pith = false, diameter = false, formatted = false;
+  opterr = 0;
+  optind = 0;  // from the start, also when parsed before
+  // "-": file names are handed out in their place among the options.
+  for (int ch; (ch = getopt_long(argc, argv, "-:", longs, nullptr)) != -1;) {
+    switch (ch) {
+      case 1:
+        c.o.files.emplace_back(optarg);
+        break;
+      case o_pith:
+        pith = true;
+        break;
+      case o_diameter:
+        diameter = true;
+        break;
+      case o_format:
+        c.o.format = optarg;
+        formatted = true;
+        break;
+      case o_layout:
+        if (std::string_view(optarg) == "column") c.o.layout = 1;
+        else if (std::string_view(optarg) == "decade") c.o.layout = 2;
+        else return refuse("--layout takes column or decade, not '" + std::string(optarg) + "'");
+        break;
+      case o_lists:
+        c.o.lists = true;
+        break;
+      case o_output_dir:
+        if (!*optarg) return refuse("--output-dir needs a directory name");
+        c.o.output_dir = optarg;
+        break;
+      case o_quiet:
+        c.o.quiet = true;
+        break;
+      case o_help:
+        c.what = command::help;
+        return c;
+      case o_version:
+        c.what = command::version;
+        return c;
+      case ':':
+        return refuse("option '" + name_of(optopt) + "' needs a value");
+      default:
+        if (optopt >= o_pith) return refuse("option '" + name_of(optopt) + "' takes no value");
+        if (optopt) return refuse(std::string("unknown option '-") + char(optopt) + "'");
+        return refuse("unknown option '" + std::string(argv[optind - 1]) + "'");
+    }
+  }
+  for (int i = optind; i < argc; i++) c.o.files.emplace_back(argv[i]);
+
+  if (pith && diameter) return refuse("--pith and --diameter exclude each other");
+  if (!pith && !diameter) return refuse("one of --pith and --diameter is required");
+  c.o.offset_kind = pith ? 1 : 2;
+  if (!formatted) return refuse("--format is required: the READ format of the offset files");
+  if (std::string why = format_problem(c.o.format); !why.empty())
+    return refuse("--format '" + c.o.format + "': " + why);
+  const size_t n = c.o.files.size();
+  if (c.o.lists && n != 2) return refuse("--lists takes two files: RWLIST OFFSETLIST");
+  if (n == 0) return refuse("no input files");
+  if (n % 2) return refuse("an odd number of files: each ring-width file needs its offset file");
+  return c;
+}
+
+void usage_error(const std::string& what) {
+  fmt::stop("lorvak: " + what + "\nTry 'lorvak --help'.", 2);
+}
+
+void help() {
+  say(fmt::fixed<
+      "('Usage: lorvak'"
+      "/'       lorvak [OPTION]... RWFILE OFFSETFILE [RWFILE OFFSETFILE]...'"
+      "/'       lorvak [OPTION]... --lists RWLIST OFFSETLIST'"
+      "/'Without arguments, the dialogue asks for the files and settings of the run.'"
+      "/'With arguments, a batch run: each ring-width file is read with its offset'"
+      "/'file, its result file written, and at the end the three summary files.'"
+      "//'  --pith            the offset files hold pith estimates (integers)'"
+      "/'  --diameter        the offset files hold stem diameters in cm (reals)'"
+      "/'  --format FMT      the READ format of an offset line, e.g. (i2) or (f4.1)'"
+      "/'  --layout LAYOUT   result file layout: column (the default) or decade'"
+      "/'  --lists           the two files named are lists of ring-width files and'"
+      "/'                    of their offset files, one name a line'"
+      "/'  --output-dir DIR  write the result and summary files into DIR (created'"
+      "/'                    if missing); a result is named after the base name of'"
+      "/'                    its ring-width file, with _BAI'"
+      "/'  --quiet           show only warnings and errors'"
+      "/'  --help            show this text'"
+      "/'  --version         show the version and the capacities built in'"
+      "//'One of --pith and --diameter, and --format, are required.'"
+      "//'Exit status: 0 done; 1 the run stopped on its input, with a message; 2 a'"
+      "/'usage error (nothing read or written); 255 an input or output failure.'"
+      "/'Manual page: man lorvak')">(),
+      {});
+}
+
+void version() {
+  say(fmt::fixed<"('lorvak ',a)">(), {fmt::txt(LORVAK_VERSION, int32_t(sizeof LORVAK_VERSION - 1))});
+  say(fmt::fixed<"('series per ring-width file  ',i4,'  (build setting LORVAK_MAX_SERIES)'"
+                 "/'calendar years         1 to ',i4,'  (build setting LORVAK_MAX_YEAR)'"
+                 "/'file pairs per run          ',i4,'  (build setting LORVAK_MAX_FILES)')">(),
+      {fmt::it(max_series), fmt::it(max_year), fmt::it(max_files)});
+}

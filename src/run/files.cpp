@@ -1,0 +1,110 @@
+#include "run/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "fmt/channel.h"
+#include "fmt/fail.h"
+#include "output/result.h"
+#include "output/summary.h"
+#include "run/cli.h"
+#include "tables/channels.h"
+
+namespace {
+
+// Why a file cannot be opened for reading, or 0. A FIFO is not waited for.
+int unreadable(const std::string& name) {
+  if (name.find('\0') != name.npos) return ENOENT;
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st;
+  int err = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  ::close(fd);
+  return err;
+}
+
+void readable(const std::string& name, const std::string& where = "") {
+  if (int err = unreadable(name))
+    usage_error("cannot read '" + name + "'" + where + ": " + std::strerror(err));
+}
+
+// The next name of a list, without trailing blanks as in the dialogue;
+// false at the end of the list.
+bool next_name(int32_t unit, const std::string& list, std::string& name) {
+  fmt::record rec;
+  fmt::rs got = fmt::in_channel(unit)->next(rec);
+  if (got == fmt::rs::end) return false;
+  if (got == fmt::rs::fail)
+    fmt::stop(" File " + list + ": cannot be read: " + std::strerror(fmt::in_channel(unit)->os_error()), 1);
+  name.assign(rec.s, size_t(rec.len));
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return true;
+}
+
+void from_lists(const options& o, run_files& f) {
+  f.rw_list = o.files[0];
+  f.offset_list = o.files[1];
+  readable(f.rw_list);
+  readable(f.offset_list);
+  fmt::open_in(ch::rw, f.rw_list);
+  fmt::open_in(ch::offsets, f.offset_list);
+  for (int32_t line = 1;; line++) {
+    pair_files p;
+    const bool rw = next_name(ch::rw, f.rw_list, p.rw);
+    const bool off = next_name(ch::offsets, f.offset_list, p.offsets);
+    if (!rw && !off) break;
+    if (rw != off)
+      usage_error("the lists " + f.rw_list + " and " + f.offset_list + " differ in length: line " +
+                  std::to_string(line) + " is only in " + (rw ? f.rw_list : f.offset_list));
+    if (p.rw.empty()) usage_error("line " + std::to_string(line) + " of " + f.rw_list + " is empty");
+    if (p.offsets.empty())
+      usage_error("line " + std::to_string(line) + " of " + f.offset_list + " is empty");
+    if (line > max_files) too_many_pairs("List files " + f.rw_list + " and " + f.offset_list);
+    f.pairs.push_back(std::move(p));
+  }
+  fmt::close(ch::rw);
+  fmt::close(ch::offsets);
+  for (size_t i = 0; i < f.pairs.size(); i++) {
+    const std::string line = std::to_string(i + 1);
+    readable(f.pairs[i].rw, " (" + f.rw_list + ", line " + line + ")");
+    readable(f.pairs[i].offsets, " (" + f.offset_list + ", line " + line + ")");
+  }
+}
+
+}  // namespace
+
+void too_many_pairs(const std::string& what) {
+  fmt::stop(" " + what + ": more than " + std::to_string(max_files) + " file pairs; the limit is " +
+                std::to_string(max_files) + " (build setting LORVAK_MAX_FILES)",
+            1);
+}
+
+name30 shown_name(std::string_view path) {
+  if (path.size() <= size_t(name30::size)) return name30(path);
+  size_t slash = path.rfind('/');
+  return name30(slash == path.npos ? path : path.substr(slash + 1));
+}
+
+run_files gather(const options& o) {
+  run_files f;
+  struct stat st;
+  if (!o.output_dir.empty() && ::stat(o.output_dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+    usage_error("--output-dir '" + o.output_dir + "' is not a directory");
+  if (o.lists) {
+    from_lists(o, f);
+  } else {
+    for (size_t i = 0; i + 1 < o.files.size(); i += 2) {
+      readable(o.files[i]);
+      readable(o.files[i + 1]);
+      f.pairs.push_back({o.files[i], o.files[i + 1], ""});
+    }
+    if (f.pairs.size() > size_t(max_files)) too_many_pairs("The command line");
+  }
+  for (pair_files& p : f.pairs) p.result = result_path(p.rw, o.output_dir);
+  for (int32_t q = 1; q <= 3; q++) f.summary[q - 1] = summary_path(q, o.output_dir);
+  return f;
+}

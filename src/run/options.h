@@ -1,0 +1,15 @@
+// Everything a batch run is told on its command line.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct options {
+  int32_t offset_kind = 0;         // 1 --pith, 2 --diameter, as the dialogue's answer
+  std::string format;              // --format: the offset files' READ format
+  int32_t layout = 1;              // --layout: 1 column, 2 decade
+  std::string output_dir;          // --output-dir; empty: where the dialogue writes
+  bool quiet = false;              // --quiet: only warnings and errors
+  bool lists = false;              // --lists: files holds the two list files
+  std::vector<std::string> files;  // RWFILE OFFSETFILE ..., or RWLIST OFFSETLIST
+};

@@ -1,0 +1,20 @@
+// One pair of a batch run: read, compute, write its result file, with none
+// of the dialogue's texts; what the console shows of it is handed back.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "run/files.h"
+#include "run/options.h"
+#include "tables/tables.h"
+
+struct pair_report {
+  int32_t series = 0;            // series read
+  int32_t first = 0, last = 0;   // the pair's span of years (first > last: none)
+  std::vector<std::string> warnings;
+};
+
+// Error stops end the run with one line on standard error, after the
+// warnings met before them.
+pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o,
+                         const pair_files& f);

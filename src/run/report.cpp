@@ -1,0 +1,65 @@
+#include "run/report.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "fmt/channel.h"
+
+using fmt::it;
+
+namespace {
+
+// Each record written at once, so that nothing waits in a buffer when the
+// run ends.
+struct fd_lines final : fmt::sink {
+  int fd;
+  int err = 0;
+  std::string line;
+  explicit fd_lines(int f) : fd(f) {}
+  bool put(const char* s, int32_t len, bool end_line) override {
+    line.assign(s, size_t(len));
+    if (end_line) line += '\n';
+    size_t done = 0;
+    while (done < line.size()) {
+      ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        err = errno;
+        return false;
+      }
+      done += size_t(n);
+    }
+    return true;
+  }
+  int os_error() const override { return err; }
+};
+
+fd_lines out(1), err(2);
+
+fmt::item text(const std::string& s) { return fmt::txt(s.data(), int32_t(s.size())); }
+
+}  // namespace
+
+void say(const fmt::program& f, fmt::items list) {
+  fmt::write_to(out, fmt::con, f, {list.begin(), list.size()});
+}
+
+void warn(const std::string& what) {
+  fmt::items list = {text(what)};
+  fmt::write_to(err, fmt::con, fmt::fixed<"('lorvak: warning: ',a)">(), {list.begin(), list.size()});
+}
+
+void report_pair(int32_t series, int32_t first, int32_t last, const std::string& rw,
+                 const std::string& result) {
+  if (series > 0)
+    say(fmt::fixed<"(i4,' series ',i4,'-',i4,2x,a,' -> ',a)">(),
+        {it(series), it(first), it(last), text(rw), text(result)});
+  else
+    say(fmt::fixed<"(i4,' series',12x,a,' -> ',a)">(), {it(series), text(rw), text(result)});
+}
+
+void report_summary(const std::string (&names)[3]) {
+  say(fmt::fixed<"('summary files: ',a,', ',a,', ',a)">(),
+      {text(names[0]), text(names[1]), text(names[2])});
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Every usage error of a batch run: exit status 2, one line naming what is
+# wrong and the pointer to --help on standard error, nothing on standard
+# output, and nothing read into a result or written: the scratch directory is
+# as it was, to the modification times.
+set -u
+prog=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+cp "$root"/examples/* .
+mkdir sub
+printf 'nosuch.rwl\n' > bad.lst
+printf 'lorvak.rwl\nlorvak.rwl\n' > two.lst
+printf '\n' > blank.lst
+
+ex="lorvak.rwl lorvak.pth"
+ok="--pith --format (i2)"
+# arguments (split at blanks) | the first line after "lorvak: "
+cases=$(cat <<EOT
+--frob $ok $ex|unknown option '--frob'
+-q $ok $ex|unknown option '-q'
+$ok $ex --layout|option '--layout' needs a value
+--quiet=1 $ok $ex|option '--quiet' takes no value
+$ok --layout rows $ex|--layout takes column or decade, not 'rows'
+$ok lorvak.rwl|an odd number of files: each ring-width file needs its offset file
+$ok $ex lorvak.rwl|an odd number of files: each ring-width file needs its offset file
+$ok|no input files
+--format (i2) $ex|one of --pith and --diameter is required
+--pith --diameter --format (i2) $ex|--pith and --diameter exclude each other
+--pith $ex|--format is required: the READ format of the offset files
+--pith --format (i2 $ex|--format '(i2': Format string has unmatched parens
+--pith --format i2 $ex|--format 'i2': Format string missing opening (
+--diameter --format (f4.1,'x) $ex|--format '(f4.1,'x)': Format string has unmatched quotes
+--pith --format (a2) $ex|--format '(a2)': its first edit descriptor, A, reads no number
+$ok nosuch.rwl lorvak.pth|cannot read 'nosuch.rwl': No such file or directory
+$ok $ex lorvak.rwl nosuch.pth|cannot read 'nosuch.pth': No such file or directory
+$ok --output-dir new/dir $ex nosuch.rwl lorvak.pth|cannot read 'nosuch.rwl': No such file or directory
+$ok sub lorvak.pth|cannot read 'sub': Is a directory
+$ok --output-dir lorvak.pth $ex|--output-dir 'lorvak.pth' is not a directory
+$ok --lists rw.lst|--lists takes two files: RWLIST OFFSETLIST
+$ok --lists nosuch.lst pith.lst|cannot read 'nosuch.lst': No such file or directory
+$ok --lists rw.lst nosuch.lst|cannot read 'nosuch.lst': No such file or directory
+$ok --lists bad.lst pith.lst|cannot read 'nosuch.rwl' (bad.lst, line 1): No such file or directory
+$ok --lists two.lst pith.lst|the lists two.lst and pith.lst differ in length: line 2 is only in two.lst
+$ok --lists pith.lst two.lst|the lists pith.lst and two.lst differ in length: line 2 is only in two.lst
+$ok --lists blank.lst pith.lst|line 1 of blank.lst is empty
+EOT
+)
+
+snapshot() { find . -printf '%p %s %T@\n' | sort; }
+before=$(snapshot)
+fails=0
+while IFS='|' read -r args want; do
+  # shellcheck disable=SC2086  # the arguments are split at blanks on purpose
+  env -u DISPLAY "$prog" $args < /dev/null > ../out.$$ 2> ../err.$$
+  status=$?
+  expect=$(printf "lorvak: %s\nTry 'lorvak --help'." "$want")
+  problem=""
+  [ "$status" = 2 ] || problem="exit status $status"
+  [ -s ../out.$$ ] && problem="$problem; standard output: $(head -c 200 ../out.$$)"
+  [ "$(cat ../err.$$)" = "$expect" ] || problem="$problem; standard error: $(cat ../err.$$)"
+  [ "$(snapshot)" = "$before" ] ||
+    problem="$problem; the directory changed"
+  if [ -n "$problem" ]; then
+    echo "--- lorvak $args: $problem"
+    fails=1
+  fi
+done <<< "$cases"
+rm -f ../out.$$ ../err.$$
+exit $fails

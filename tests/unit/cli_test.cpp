@@ -1,0 +1,103 @@
+// The command line, as a table of argument lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run/cli.h"
+
+namespace {
+
+command parsed(std::vector<std::string> args) {
+  args.insert(args.begin(), "lorvak");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return parse(int(args.size()), argv.data());
+}
+
+using args = std::vector<std::string>;
+
+TEST(cli, usage_errors) {
+  const args ok = {"--pith", "--format", "(i2)", "a.rwl", "a.pth"};
+  struct {
+    args a;
+    std::string error;
+  } cases[] = {
+      {{"--pith", "--format", "(i2)", "--frob", "a", "b"}, "unknown option '--frob'"},
+      {{"-x", "--pith"}, "unknown option '-x'"},
+      {{"--l", "--pith"}, "unknown option '--l'"},  // --layout or --lists
+      {{"--pith", "--format"}, "option '--format' needs a value"},
+      {{"--pith", "--format", "(i2)", "a", "b", "--output-dir"}, "option '--output-dir' needs a value"},
+      {{"--quiet=yes", "--pith"}, "option '--quiet' takes no value"},
+      {{"--format", "(i2)", "a", "b"}, "one of --pith and --diameter is required"},
+      {{"--pith", "--diameter", "--format", "(i2)", "a", "b"}, "--pith and --diameter exclude each other"},
+      {{"--pith", "a", "b"}, "--format is required: the READ format of the offset files"},
+      {{"--pith", "--format", "i2", "a", "b"}, "--format 'i2': Format string missing opening ("},
+      {{"--pith", "--format", "(i2", "a", "b"}, "--format '(i2': Format string has unmatched parens"},
+      {{"--pith", "--format", "(f6)", "a", "b"}, "--format '(f6)': Error in format string"},
+      {{"--pith", "--format", "(1x)", "a", "b"}, "--format '(1x)': no edit descriptor reads a value"},
+      {{"--pith", "--format", "(a8,i2)", "a", "b"},
+       "--format '(a8,i2)': its first edit descriptor, A, reads no number"},
+      {{"--pith", "--format", "(" + std::string(28, ' ') + "i2)", "a", "b"},
+       "--format '(" + std::string(28, ' ') + "i2)': longer than 30 characters"},
+      {{"--pith", "--format", "(i2)", "--layout", "rows", "a", "b"},
+       "--layout takes column or decade, not 'rows'"},
+      {{"--pith", "--format", "(i2)", "--output-dir=", "a", "b"}, "--output-dir needs a directory name"},
+      {{"--pith", "--format", "(i2)"}, "no input files"},
+      {{"--pith", "--format", "(i2)", "a"},
+       "an odd number of files: each ring-width file needs its offset file"},
+      {{"--pith", "--format", "(i2)", "a", "b", "c"},
+       "an odd number of files: each ring-width file needs its offset file"},
+      {{"--pith", "--format", "(i2)", "--lists", "a", "b", "c", "d"},
+       "--lists takes two files: RWLIST OFFSETLIST"},
+      {{"--pith", "--format", "(i2)", "--lists", "a"}, "--lists takes two files: RWLIST OFFSETLIST"},
+  };
+  EXPECT_EQ(parsed(ok).what, command::batch);
+  for (auto& c : cases) {
+    command got = parsed(c.a);
+    EXPECT_EQ(got.what, command::usage) << c.error;
+    EXPECT_EQ(got.error, c.error);
+  }
+}
+
+TEST(cli, options_and_files) {
+  struct {
+    args a;
+    int32_t kind, layout;
+    std::string format, dir;
+    bool quiet, lists;
+    args files;
+  } cases[] = {
+      {{"--pith", "--format", "(i2)", "a.rwl", "a.pth"}, 1, 1, "(i2)", "", false, false, {"a.rwl", "a.pth"}},
+      // Options and files in any order; values after "=" or as the next argument.
+      {{"a.rwl", "--diameter", "a.dia", "--format=(f4.1)", "--layout", "decade", "--quiet"},
+       2, 2, "(f4.1)", "", true, false, {"a.rwl", "a.dia"}},
+      {{"--pith", "--format", "(i2)", "--layout=column", "--output-dir", "out/x", "--lists", "rw.lst", "p.lst"},
+       1, 1, "(i2)", "out/x", false, true, {"rw.lst", "p.lst"}},
+      // Unique abbreviations; after "--" every argument is a file.
+      {{"--diam", "--form", "(f4.1)", "--", "--pith", "-x"}, 2, 1, "(f4.1)", "", false, false, {"--pith", "-x"}},
+      // A lone "-" and a name with blanks are file names.
+      {{"--pith", "--format", "(t5,i3)", "-", "my file.pth"}, 1, 1, "(t5,i3)", "", false, false, {"-", "my file.pth"}},
+  };
+  for (auto& c : cases) {
+    command got = parsed(c.a);
+    ASSERT_EQ(got.what, command::batch) << got.error;
+    EXPECT_EQ(got.o.offset_kind, c.kind);
+    EXPECT_EQ(got.o.layout, c.layout);
+    EXPECT_EQ(got.o.format, c.format);
+    EXPECT_EQ(got.o.output_dir, c.dir);
+    EXPECT_EQ(got.o.quiet, c.quiet);
+    EXPECT_EQ(got.o.lists, c.lists);
+    EXPECT_EQ(got.o.files, c.files);
+  }
+}
+
+// --help and --version answer at once, whatever follows them.
+TEST(cli, help_and_version) {
+  EXPECT_EQ(parsed({"--help"}).what, command::help);
+  EXPECT_EQ(parsed({"--version", "--frob"}).what, command::version);
+  EXPECT_EQ(parsed({"--frob", "--help"}).what, command::usage);
+}
+
+}  // namespace
