@@ -1,9 +1,12 @@
 #include "run/batch.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fmt/channel.h"
 #include "fmt/mute.h"
+#include "output/csv.h"
 #include "output/summary.h"
 #include "run/files.h"
 #include "run/guard.h"
@@ -12,6 +15,16 @@
 #include "run/report.h"
 #include "tables/channels.h"
 #include "tables/tables.h"
+
+namespace {
+
+// means.csv goes beside the summary files.
+std::string means_path(const std::string& dir) {
+  if (dir.empty()) return "means.csv";
+  return dir.back() == '/' ? dir + "means.csv" : dir + "/means.csv";
+}
+
+}  // namespace
 
 int batch(const options& o) {
   // The readers print the dialogue's texts; a batch run shows its own lines.
@@ -42,18 +55,27 @@ int batch(const options& o) {
   guard(lists, f.pairs, {f.summary[0], f.summary[1], f.summary[2]});
 
   clear_offsets(*p, r->offset_kind);
+  // The yearly means for means.csv, one entry a pair.
+  std::vector<std::unique_ptr<export_means>> means;
   for (int32_t k = 1; k <= r->file_count; k++) {
     const pair_files& pf = f.pairs[size_t(k - 1)];
-    const pair_report rep = process_pair(*r, *p, k, o, pf);
+    if (o.csv) means.push_back(std::make_unique<export_means>());
+    const pair_report rep = process_pair(*r, *p, k, o, pf, o.csv ? means.back().get() : nullptr);
     for (const std::string& w : rep.warnings) warn(w);
-    if (!o.quiet) report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result);
+    if (!o.quiet) report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result, rep.plots);
   }
   make_dirs(o.output_dir);
   summary(*r, o.output_dir);
   fmt::close(ch::ba);
   fmt::close(ch::bai);
   fmt::close(ch::rrw);
-  if (!o.quiet) report_summary(f.summary);
+  if (o.csv) {
+    std::vector<export_pair_row> rows;
+    for (int32_t k = 1; k <= r->file_count; k++)
+      rows.push_back({f.pairs[size_t(k - 1)].rw, means[size_t(k - 1)].get()});
+    means_csv(means_path(o.output_dir), rows);
+  }
+  if (!o.quiet) report_summary(f.summary, o.csv ? means_path(o.output_dir) : std::string());
   fmt::close_all();
   return 0;
 }

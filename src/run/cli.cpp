@@ -6,6 +6,7 @@
 
 #include "fmt/fail.h"
 #include "fmt/format.h"
+#include "plot/save_plots.h"
 #include "run/report.h"
 #include "tables/limits.h"
 #include "tables/tables.h"
@@ -17,7 +18,7 @@
 namespace {
 
 enum id : int { o_pith = 256, o_diameter, o_format, o_layout, o_lists, o_output_dir, o_quiet,
-                o_help, o_version };
+                o_help, o_version, o_csv, o_plots, o_plot_format };
 
 const option longs[] = {
     {"pith", no_argument, nullptr, o_pith},
@@ -27,6 +28,9 @@ const option longs[] = {
     {"lists", no_argument, nullptr, o_lists},
     {"output-dir", required_argument, nullptr, o_output_dir},
     {"quiet", no_argument, nullptr, o_quiet},
+    {"csv", no_argument, nullptr, o_csv},
+    {"plots", required_argument, nullptr, o_plots},
+    {"plot-format", required_argument, nullptr, o_plot_format},
     {"help", no_argument, nullptr, o_help},
     {"version", no_argument, nullptr, o_version},
     {nullptr, 0, nullptr, 0},
@@ -62,7 +66,7 @@ command parse(int argc, char* argv[]) {
     c.error = std::move(what);
     return c;
   };
-  bool pith = false, diameter = false, formatted = false;
+  bool pith = false, diameter = false, formatted = false, plot_format_given = false;
   opterr = 0;
   optind = 0;  // from the start, also when parsed before
   // "-": file names are handed out in their place among the options.
@@ -96,6 +100,21 @@ command parse(int argc, char* argv[]) {
       case o_quiet:
         c.o.quiet = true;
         break;
+      case o_csv:
+        c.o.csv = true;
+        break;
+      case o_plots:
+        if (!*optarg) return refuse("--plots needs a directory name");
+        c.o.plots_dir = optarg;
+        break;
+      case o_plot_format: {
+        plot_format f;
+        if (!plot_format_named(optarg, f))
+          return refuse("--plot-format takes pdf, png, svg or ps, not '" + std::string(optarg) + "'");
+        c.o.plot_format = optarg;
+        plot_format_given = true;
+        break;
+      }
       case o_help:
         c.what = command::help;
         return c;
@@ -118,6 +137,8 @@ command parse(int argc, char* argv[]) {
   if (!formatted) return refuse("--format is required: the READ format of the offset files");
   if (std::string why = format_problem(c.o.format); !why.empty())
     return refuse("--format '" + c.o.format + "': " + why);
+  if (plot_format_given && c.o.plots_dir.empty())
+    return refuse("--plot-format goes with --plots DIR");
   const size_t n = c.o.files.size();
   if (c.o.lists && n != 2) return refuse("--lists takes two files: RWLIST OFFSETLIST");
   if (n == 0) return refuse("no input files");
@@ -147,6 +168,11 @@ void help() {
       "/'                    if missing); a result is named after the base name of'"
       "/'                    its ring-width file, with _BAI'"
       "/'  --quiet           show only warnings and errors'"
+      "/'  --csv             also write NAME_BAI.csv beside each result file and'"
+      "/'                    means.csv beside the summary files (for R, Python)'"
+      "/'  --plots DIR       save every series plot and the means plot of every'"
+      "/'                    pair into DIR (created if missing); no display needed'"
+      "/'  --plot-format F   the format of those plots: png (the default), pdf, svg, ps'"
       "/'  --help            show this text'"
       "/'  --version         show the version and the capacities built in'"
       "//'One of --pith and --diameter, and --format, are required.'"

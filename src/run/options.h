@@ -11,5 +11,8 @@ struct options {
   std::string output_dir;          // --output-dir; empty: where the dialogue writes
   bool quiet = false;              // --quiet: only warnings and errors
   bool lists = false;              // --lists: files holds the two list files
+  bool csv = false;                // --csv: NAME_BAI.csv beside each result, means.csv
+  std::string plots_dir;           // --plots: every plot of every pair saved there
+  std::string plot_format = "png"; // --plot-format: pdf, png, svg or ps
   std::vector<std::string> files;  // RWFILE OFFSETFILE ..., or RWLIST OFFSETLIST
 };

@@ -1,17 +1,43 @@
 #include "run/pair.h"
 
 #include "compute/basal.h"
+#include "compute/export_means.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "input/offsets.h"
 #include "input/series.h"
+#include "output/csv.h"
 #include "output/result.h"
+#include "plot/save_plots.h"
 #include "run/notes.h"
 #include "run/outdir.h"
 #include "run/report.h"
 
+namespace {
+
+std::string last_component(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Every plot of the pair as files; a plot that could not be saved is a warning.
+int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const options& o,
+              const pair_files& f, std::vector<std::string>& warnings) {
+  plot_format form = plot_format::png;
+  plot_format_named(o.plot_format, form);
+  make_dirs(o.plots_dir);
+  const int32_t saved = save_plots(p, r.file_first_year(k), r.file_last_year(k), r.rw_file_names(k),
+                                   last_component(f.result), o.plots_dir, form);
+  if (saved < p.series_count + 1)
+    warnings.push_back(f.rw + ": " + std::to_string(p.series_count + 1 - saved) +
+                       " of its " + std::to_string(p.series_count + 1) + " plots not saved");
+  return saved;
+}
+
+}  // namespace
+
 pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o,
-                         const pair_files& f) {
+                         const pair_files& f, export_means* means) {
   pair_report rep;
   read_series(r, p, k, f.rw);
   rw_notes(p, f, rep.warnings);
@@ -35,6 +61,11 @@ pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options
   file_pair(r, p, k);
   make_dirs(o.output_dir);
   result(r, p, k, f.result);
+  if (o.csv) {
+    series_csv(f.result + ".csv", f.rw, p);
+    if (means) export_pair(p, r.file_first_year(k), r.file_last_year(k), *means);
+  }
+  if (!o.plots_dir.empty()) rep.plots = plots(r, p, k, o, f, rep.warnings);
   rep.series = p.series_count;
   rep.first = r.file_first_year(k);
   rep.last = r.file_last_year(k);

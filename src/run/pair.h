@@ -11,10 +11,13 @@
 struct pair_report {
   int32_t series = 0;            // series read
   int32_t first = 0, last = 0;   // the pair's span of years (first > last: none)
+  int32_t plots = -1;            // plots saved with --plots, else -1
   std::vector<std::string> warnings;
 };
 
 // Error stops end the run with one line on standard error, after the
 // warnings met before them.
+// With --csv the pair's table is written beside its result and its yearly
+// means go to means (for means.csv at the end).
 pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o,
-                         const pair_files& f);
+                         const pair_files& f, export_means* means = nullptr);

@@ -51,15 +51,18 @@ void warn(const std::string& what) {
 }
 
 void report_pair(int32_t series, int32_t first, int32_t last, const std::string& rw,
-                 const std::string& result) {
+                 const std::string& result, int32_t plots) {
+  std::string more = plots < 0 ? "" : ", " + std::to_string(plots) + (plots == 1 ? " plot" : " plots");
   if (series > 0)
-    say(fmt::fixed<"(i4,' series ',i4,'-',i4,2x,a,' -> ',a)">(),
-        {it(series), it(first), it(last), text(rw), text(result)});
+    say(fmt::fixed<"(i4,' series ',i4,'-',i4,2x,a,' -> ',a,a)">(),
+        {it(series), it(first), it(last), text(rw), text(result), text(more)});
   else
-    say(fmt::fixed<"(i4,' series',12x,a,' -> ',a)">(), {it(series), text(rw), text(result)});
+    say(fmt::fixed<"(i4,' series',12x,a,' -> ',a,a)">(),
+        {it(series), text(rw), text(result), text(more)});
 }
 
-void report_summary(const std::string (&names)[3]) {
-  say(fmt::fixed<"('summary files: ',a,', ',a,', ',a)">(),
-      {text(names[0]), text(names[1]), text(names[2])});
+void report_summary(const std::string (&names)[3], const std::string& means) {
+  std::string more = means.empty() ? "" : ", " + means;
+  say(fmt::fixed<"('summary files: ',a,', ',a,', ',a,a)">(),
+      {text(names[0]), text(names[1]), text(names[2]), text(more)});
 }

@@ -24,6 +24,8 @@ cases=$(cat <<EOT
 $ok $ex --layout|option '--layout' needs a value
 --quiet=1 $ok $ex|option '--quiet' takes no value
 $ok --layout rows $ex|--layout takes column or decade, not 'rows'
+$ok --plots p --plot-format jpg $ex|--plot-format takes pdf, png, svg or ps, not 'jpg'
+$ok --plot-format pdf $ex|--plot-format goes with --plots DIR
 $ok lorvak.rwl|an odd number of files: each ring-width file needs its offset file
 $ok $ex lorvak.rwl|an odd number of files: each ring-width file needs its offset file
 $ok|no input files
