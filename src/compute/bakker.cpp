@@ -16,13 +16,14 @@ float inner_part(const pair_tables& t, int32_t i) {
 
 }  // namespace
 
-// Growth is taken as proportional all round the stem: in every year the stem
-// has reached the same fraction of its present radius as the core has of its
-// present length from the pith. With c(y) the core's length at the end of
-// year y (the inner part, then the rings up to y), r(y) = outer * c(y) / c(L).
-// Unlike subtracting the rings from the outer radius, this cannot turn
-// negative when the rings add up to more than the radius (or to less): c(y)
-// is never negative while no ring width is, and it grows year by year.
+// Growth is taken as proportional all round the stem: in every year the
+// stem's radius is the same fraction of its last year's radius as the core's
+// length from the pith is of its whole length. With c(y) that length at the
+// end of year y (the inner part, then the rings up to y),
+// r(y) = outer * c(y) / c(L). Subtracting the rings from the outer radius
+// instead passes below 0 when they add up to more than the radius; c(y) is
+// never negative while no width is, and grows year by year, so neither the
+// radius nor the increments here can.
 void proportional_areas(pair_tables& t, int32_t i, float outer) {
   const int32_t f = t.series_first_year(i), l = t.series_last_year(i);
   const float inner = inner_part(t, i);
