@@ -3,6 +3,7 @@
 #include "fmt/channel.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "input/offset_file.h"
 #include "tables/channels.h"
 
 using fmt::con;
@@ -27,58 +28,33 @@ row_series series_of(const pair_tables& t, int32_t n) {
   return r;
 }
 
-// The first word after the value, where a line may name its series.
-id8 mark(std::string_view rest) {
-  size_t from = rest.find_first_not_of(' ');
-  if (from == rest.npos) return id8();
-  rest = rest.substr(from);
-  return id8(rest.substr(0, rest.find(' ')));
+// A table row for each value as it is read, so that a file with too many or
+// too few values shows every value it holds before the mismatch text.
+void pith_row(const pair_tables& t, int32_t n, const offset_entry& e) {
+  row_series s = series_of(t, n);
+  fmt::write(con, fmt::fixed<"(3x,i5,3x,a,4i5)">(),
+             {it(n), it(s.id), it(s.first), it(s.last), it(s.rings), it(e.pith)});
+}
+
+void diameter_row(const pair_tables& t, int32_t n, const offset_entry& e) {
+  row_series s = series_of(t, n);
+  fmt::write(con, fmt::fixed<"(3x,i5,3x,a,3i5,f5.1)">(),
+             {it(n), it(s.id), it(s.first), it(s.last), it(s.rings), it(e.diameter)});
 }
 
 }  // namespace
 
 offsets_end read_offsets(const run_tables& r, pair_tables& t, int32_t k, std::string_view path) {
-  const bool pith = r.offset_kind == 1;
+  const bool pith = r.offset_kind == pith_kind;
   fmt::write(con, fmt::fixed<"(/1x,'READING PITH ESTIMATE FILE :> ',a)">(), {it(r.offset_file_names(k))});
   if (pith)
     fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   PITH   ')">(), {});
   else
     fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')">(), {});
-  fmt::open_in(ch::offsets, path);
-  // The user's format: read once per file. A real descriptor for pith
-  // estimates keeps the whole part of the number read; an integer descriptor
-  // for diameters reads whole centimetres.
-  fmt::program form = fmt::compile(r.offset_format.all());
-  int32_t n = 1;
-  for (;; n++) {
-    // Values past the table are read and counted, not kept: the count check
-    // below ends the run for such a file anyway.
-    int32_t spare_pith = 0;
-    float spare_dia = 0.0f;
-    int32_t& p = n <= max_series ? t.pith_estimates(n) : spare_pith;
-    float& d = n <= max_series ? t.diameters(n) : spare_dia;
-    int32_t got = pith ? fmt::read(ch::offsets, form, {it(p)}, fmt::on_both)
-                       : fmt::read(ch::offsets, form, {it(d)}, fmt::on_both);
-    if (got == fmt::error) {
-      t.offset_count = n - 1;
-      fmt::close(ch::offsets);
-      return offsets_end::bad_value;
-    }
-    if (got == fmt::eof) break;
-    if (n <= max_series) {
-      t.offset_blank(n) = fmt::last_read().blank_fields > 0;
-      t.offset_mark(n) = mark(fmt::last_read().rest);
-    }
-    row_series s = series_of(t, n);
-    if (pith)
-      fmt::write(con, fmt::fixed<"(3x,i5,3x,a,4i5)">(),
-                 {it(n), it(s.id), it(s.first), it(s.last), it(s.rings), it(p)});
-    else
-      fmt::write(con, fmt::fixed<"(3x,i5,3x,a,3i5,f5.1)">(),
-                 {it(n), it(s.id), it(s.first), it(s.last), it(s.rings), it(d)});
-  }
-  t.offset_count = n - 1;
-  fmt::close(ch::offsets);
+  // A real descriptor for pith estimates keeps the whole part of the number
+  // read; an integer descriptor for diameters reads whole centimetres.
+  if (offsets_by_position(r, t, path, pith ? pith_row : diameter_row) == fmt::error)
+    return offsets_end::bad_value;
   return t.offset_count == t.series_count ? offsets_end::ok : offsets_end::bad_count;
 }
 

@@ -61,8 +61,9 @@ int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name
   int32_t saved = 0;
   for (int32_t b = 1; b <= t.series_count; b++) {
     std::string part = name_part(t.series_id(b).all());
-    if (part.empty()) part = "-" + std::to_string(b);
-    while (taken.count(part)) part += "-" + std::to_string(b);
+    const std::string number = std::to_string(b);
+    if (part.empty()) part.append("-").append(number);
+    while (taken.count(part)) part.append("-").append(number);
     taken.insert(part);
     start_plot(s, p, 1, b, t, first, last);
     if (save(s, p, 1, plot_title(1, b, t, file_name), stem + part + ext, paint)) saved++;

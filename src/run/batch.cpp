@@ -45,6 +45,8 @@ int batch(const options& o) {
     r->offset_file_names(k) = shown_name(f.pairs[size_t(k - 1)].offsets);
   }
   r->offset_kind = o.offset_kind;
+  r->offset_bark = o.bark;
+  r->offset_ids = o.match_ids;
   r->offset_format.set(o.format);
   r->output_layout = o.layout;
 
@@ -55,6 +57,7 @@ int batch(const options& o) {
   guard(lists, f.pairs, {f.summary[0], f.summary[1], f.summary[2]});
 
   clear_offsets(*p, r->offset_kind);
+  if (o.match_ids) check_ids(*r, *p, f.pairs);
   // The yearly means for means.csv, one entry a pair.
   std::vector<std::unique_ptr<export_means>> means;
   for (int32_t k = 1; k <= r->file_count; k++) {

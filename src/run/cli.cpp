@@ -2,7 +2,9 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "fmt/fail.h"
 #include "fmt/format.h"
@@ -18,11 +20,16 @@
 namespace {
 
 enum id : int { o_pith = 256, o_diameter, o_format, o_layout, o_lists, o_output_dir, o_quiet,
-                o_help, o_version, o_csv, o_plots, o_plot_format };
+                o_help, o_version, o_csv, o_plots, o_plot_format, o_distance, o_bakker, o_bark,
+                o_match_ids };
 
 const option longs[] = {
     {"pith", no_argument, nullptr, o_pith},
     {"diameter", no_argument, nullptr, o_diameter},
+    {"distance", no_argument, nullptr, o_distance},
+    {"bakker", no_argument, nullptr, o_bakker},
+    {"bark", no_argument, nullptr, o_bark},
+    {"match-ids", no_argument, nullptr, o_match_ids},
     {"format", required_argument, nullptr, o_format},
     {"layout", required_argument, nullptr, o_layout},
     {"lists", no_argument, nullptr, o_lists},
@@ -66,7 +73,9 @@ command parse(int argc, char* argv[]) {
     c.error = std::move(what);
     return c;
   };
-  bool pith = false, diameter = false, formatted = false, plot_format_given = false;
+  // The kinds of offset file named, in the order given.
+  std::vector<int> kinds;
+  bool formatted = false, plot_format_given = false;
   opterr = 0;
   optind = 0;  // from the start, also when parsed before
   // "-": file names are handed out in their place among the options.
@@ -76,10 +85,16 @@ command parse(int argc, char* argv[]) {
         c.o.files.emplace_back(optarg);
         break;
       case o_pith:
-        pith = true;
-        break;
       case o_diameter:
-        diameter = true;
+      case o_distance:
+      case o_bakker:
+        if (std::find(kinds.begin(), kinds.end(), ch) == kinds.end()) kinds.push_back(ch);
+        break;
+      case o_bark:
+        c.o.bark = true;
+        break;
+      case o_match_ids:
+        c.o.match_ids = true;
         break;
       case o_format:
         c.o.format = optarg;
@@ -131,9 +146,15 @@ command parse(int argc, char* argv[]) {
   }
   for (int i = optind; i < argc; i++) c.o.files.emplace_back(argv[i]);
 
-  if (pith && diameter) return refuse("--pith and --diameter exclude each other");
-  if (!pith && !diameter) return refuse("one of --pith and --diameter is required");
-  c.o.offset_kind = pith ? 1 : 2;
+  if (kinds.size() > 1)
+    return refuse(name_of(kinds[0]) + " and " + name_of(kinds[1]) + " exclude each other");
+  if (kinds.empty()) return refuse("one of --pith, --diameter, --distance and --bakker is required");
+  const int kind = kinds[0];
+  c.o.offset_kind = kind == o_pith       ? pith_kind
+                    : kind == o_diameter ? diameter_kind
+                    : kind == o_distance ? distance_kind
+                                         : bakker_kind;
+  if (c.o.bark && kind != o_diameter) return refuse("--bark goes with --diameter");
   if (!formatted) return refuse("--format is required: the READ format of the offset files");
   if (std::string why = format_problem(c.o.format); !why.empty())
     return refuse("--format '" + c.o.format + "': " + why);
@@ -160,6 +181,15 @@ void help() {
       "/'file, its result file written, and at the end the three summary files.'"
       "//'  --pith            the offset files hold pith estimates (integers)'"
       "/'  --diameter        the offset files hold stem diameters in cm (reals)'"
+      "/'  --bark            with --diameter: each line holds the bark thickness in'"
+      "/'                    cm after the diameter, e.g. --format (f6.1,f5.2)'"
+      "/'  --distance        the offset files hold the distance from the first'"
+      "/'                    measured ring to the pith in mm (reals)'"
+      "/'  --bakker          each line holds the rings missing to the pith, the'"
+      "/'                    distance to the pith (mm) and the diameter (cm), for'"
+      "/'                    Bakker''s proportional method, e.g. --format (i3,2f6.1)'"
+      "/'  --match-ids       each offset line names its series after its values;'"
+      "/'                    values go to the series of that name, not by position'"
       "/'  --format FMT      the READ format of an offset line, e.g. (i2) or (f4.1)'"
       "/'  --layout LAYOUT   result file layout: column (the default) or decade'"
       "/'  --lists           the two files named are lists of ring-width files and'"
@@ -175,7 +205,8 @@ void help() {
       "/'  --plot-format F   the format of those plots: png (the default), pdf, svg, ps'"
       "/'  --help            show this text'"
       "/'  --version         show the version and the capacities built in'"
-      "//'One of --pith and --diameter, and --format, are required.'"
+      "//'One of --pith, --diameter, --distance and --bakker, and --format, are'"
+      "/'required.'"
       "//'Exit status: 0 done; 1 the run stopped on its input, with a message; 2 a'"
       "/'usage error (nothing read or written); 255 an input or output failure.'"
       "/'Manual page: man lorvak')">(),

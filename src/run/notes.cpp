@@ -1,5 +1,8 @@
 #include "run/notes.h"
 
+#include "compute/outer.h"
+#include "input/offset_line.h"
+
 namespace {
 
 std::string series(int32_t i, const id8& id) {
@@ -54,14 +57,21 @@ void offset_notes(const run_tables& r, const pair_tables& p, const pair_files& f
     const id8& id = p.series_id(i);
     if (p.offset_blank(i)) note(f.offsets, i, id, "offset field blank, read as 0");
     const id8& mark = p.offset_mark(i);
-    if (!mark.trim().empty() && mark.all() != id.all())
+    if (!mark.trim().empty() && id_key(mark.all()) != id_key(id.all()))
       note(f.offsets, i, id, "its offset line names " + std::string(mark.trim()));
-    if (r.offset_kind != 2) continue;
+    // Only a radius taken at the bark and carried inwards can pass below 0;
+    // a distance to the pith or Bakker's proportions cannot.
+    if (r.offset_kind != diameter_kind) continue;
     float total = 0.0f;  // mm
     for (int32_t y = p.series_first_year(i); y <= p.series_last_year(i); y++)
       total = total + p.rw_table(i, y);
-    if (p.diameters(i) * 10.0f < 2.0f * total)
+    // In mm, as the radius in cm times 10: for a plain diameter the same test
+    // as D * 10 < 2 * total, both sides doubled exactly.
+    if (outer_radius(r, p, i) * 10.0f < total)
       note(f.offsets, i, id,
-           "diameter smaller than twice the total ring width: the radius turns negative");
+           r.offset_bark ? "diameter under bark smaller than twice the total ring width: the "
+                           "radius turns negative"
+                         : "diameter smaller than twice the total ring width: the radius "
+                           "turns negative");
   }
 }

@@ -5,7 +5,10 @@
 #include <vector>
 
 struct options {
-  int32_t offset_kind = 0;         // 1 --pith, 2 --diameter, as the dialogue's answer
+  int32_t offset_kind = 0;         // 1 --pith, 2 --diameter (the dialogue's answers),
+                                   // 3 --distance, 4 --bakker: the offset_kinds
+  bool bark = false;               // --bark: a bark thickness after each diameter
+  bool match_ids = false;          // --match-ids: offsets matched by the identifier
   std::string format;              // --format: the offset files' READ format
   int32_t layout = 1;              // --layout: 1 column, 2 decade
   std::string output_dir;          // --output-dir; empty: where the dialogue writes

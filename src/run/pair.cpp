@@ -4,6 +4,7 @@
 #include "compute/export_means.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "input/offset_file.h"
 #include "input/offsets.h"
 #include "input/series.h"
 #include "output/csv.h"
@@ -34,28 +35,50 @@ int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const option
   return saved;
 }
 
+// Why the offsets cannot go on to the computation, or "".
+std::string by_position(const run_tables& r, pair_tables& p, int32_t k, const options& o,
+                        const pair_files& f) {
+  switch (read_offsets(r, p, k, f.offsets)) {
+    case offsets_end::ok:
+      return "";
+    case offsets_end::bad_value:
+      return " File " + f.offsets + ", value " + std::to_string(p.offset_count + 1) + ": " +
+             fmt::last_message() + " under the READ format " + o.format;
+    case offsets_end::bad_count:
+      break;
+  }
+  return " File " + f.offsets + ": " + std::to_string(p.offset_count) + " values for the " +
+         std::to_string(p.series_count) + " series of " + f.rw;
+}
+
+std::string by_id(const run_tables& r, pair_tables& p, const pair_files& f) {
+  const offset_mismatch m = offsets_by_id(r, p, f.offsets);
+  return m.none() ? "" : " File " + mismatch_message(r, p, f.rw, f.offsets, m);
+}
+
 }  // namespace
+
+void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pairs) {
+  std::string all;
+  for (int32_t k = 1; k <= int32_t(pairs.size()); k++) {
+    const pair_files& f = pairs[size_t(k - 1)];
+    read_series(r, p, k, f.rw);
+    const std::string why = by_id(r, p, f);
+    if (!why.empty()) all += (all.empty() ? "" : "\n") + why;
+  }
+  if (!all.empty()) fmt::stop(all, 1);
+}
 
 pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o,
                          const pair_files& f, export_means* means) {
   pair_report rep;
   read_series(r, p, k, f.rw);
   rw_notes(p, f, rep.warnings);
-  const offsets_end e = read_offsets(r, p, k, f.offsets);
+  const std::string why = o.match_ids ? by_id(r, p, f) : by_position(r, p, k, o, f);
   offset_notes(r, p, f, rep.warnings);
-  if (e != offsets_end::ok)
+  if (!why.empty()) {
     for (const std::string& w : rep.warnings) warn(w);
-  switch (e) {
-    case offsets_end::ok:
-      break;
-    case offsets_end::bad_value:
-      fmt::stop(" File " + f.offsets + ", value " + std::to_string(p.offset_count + 1) + ": " +
-                    fmt::last_message() + " under the READ format " + o.format,
-                1);
-    case offsets_end::bad_count:
-      fmt::stop(" File " + f.offsets + ": " + std::to_string(p.offset_count) +
-                    " values for the " + std::to_string(p.series_count) + " series of " + f.rw,
-                1);
+    fmt::stop(why, 1);
   }
   basal(r, p, k);
   file_pair(r, p, k);

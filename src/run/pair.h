@@ -15,6 +15,11 @@ struct pair_report {
   std::vector<std::string> warnings;
 };
 
+// Where offset lines name their series: every pair's series and lines
+// matched before anything is written; the run ends at once, with one line
+// for each pair that does not match, when any does not.
+void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pairs);
+
 // Error stops end the run with one line on standard error, after the
 // warnings met before them.
 // With --csv the pair's table is written beside its result and its yearly

@@ -10,6 +10,15 @@ using id8 = fmt::text<8>;
 using name30 = fmt::text<30>;
 using line80 = fmt::text<80>;
 
+// What an offset file holds for each series. The dialogue offers the first
+// two; the others come from the command line.
+enum offset_kinds : int32_t {
+  pith_kind = 1,      // rings missing to the pith (integer)
+  diameter_kind = 2,  // stem diameter, cm
+  distance_kind = 3,  // distance from the first measured ring to the pith, mm
+  bakker_kind = 4,    // missing rings, distance (mm) and diameter (cm)
+};
+
 // How reading a series ended, beyond what the series holds: the file ended
 // inside it (its values are dropped), or inside the values of its "#" block,
 // or a value of its block did not fit the block's format (the block keeps
@@ -26,7 +35,9 @@ struct run_tables {
   vec<name30, max_files> rw_file_names;
   vec<name30, max_files> offset_file_names;
   int32_t file_count;
-  int32_t offset_kind;  // 1 pith estimates, 2 diameters
+  int32_t offset_kind;  // one of the offset_kinds
+  bool offset_bark;     // a bark thickness after each diameter
+  bool offset_ids;      // each line names its series after its values
   name30 offset_format;
   int32_t output_layout;  // 1 Column, 2 Decade
   vec<int32_t, max_files> file_first_year;
@@ -55,6 +66,8 @@ struct pair_tables {
   vec<float, max_series> series_radius;
   vec<int32_t, max_series> pith_estimates;
   vec<float, max_series> diameters;
+  vec<float, max_series> bark;       // cm, beside a diameter
+  vec<float, max_series> distances;  // mm, first measured ring to the pith
   int32_t offset_count;
   mat<float, max_series, max_year> rw_table;  // (series, year)
   mat<float, max_series, max_year> ba_table;

@@ -53,17 +53,23 @@ while [ ! -f "$1" ]; do
 done
 SH
   [ -s "$case_dir/screen" ] && cp "$case_dir/screen" "$work/.press.sh"
-  # xvfb-run starts the server and then this script, both as its children.
+  # A virtual X server of this case's own: it picks a free display itself
+  # (-displayfd), so that cases run at the same time never share one.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/.display" 2> /dev/null &
+  xpid=$!
+  for _ in $(seq 200); do [ -s "$work/.display" ] && break; sleep 0.05; done
   cat > "$work/.screen.sh" <<SH
 (. "$limits"; exec "$prog" "\$@" < "$input" > "$work/.stdout" 2> "$work/.stderr") &
 pid=\$!
-sh "$work/.press.sh" "$work/.done" \$pid "\$(pgrep -P \$PPID -x Xvfb)" &
+sh "$work/.press.sh" "$work/.done" \$pid $xpid &
 wait \$pid
 echo \$? > "$work/.status"
 touch "$work/.done"; wait
 SH
-  timeout 300 xvfb-run -a -s "-screen 0 1024x768x24" sh "$work/.screen.sh" "${args[@]}"
-  rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done" "$work/.limits"
+  DISPLAY=:$(cat "$work/.display") timeout 300 sh "$work/.screen.sh" "${args[@]}"
+  kill "$xpid" 2> /dev/null
+  wait "$xpid" 2> /dev/null
+  rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done" "$work/.display" "$work/.limits"
 else
   # Without a screen file a case has no display, whatever the caller has.
   (. "$limits"; exec timeout 300 env -u DISPLAY "$prog" "${args[@]}" < "$input" > "$work/.stdout" 2> "$work/.stderr")

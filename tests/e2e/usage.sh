@@ -29,8 +29,11 @@ $ok --plot-format pdf $ex|--plot-format goes with --plots DIR
 $ok lorvak.rwl|an odd number of files: each ring-width file needs its offset file
 $ok $ex lorvak.rwl|an odd number of files: each ring-width file needs its offset file
 $ok|no input files
---format (i2) $ex|one of --pith and --diameter is required
+--format (i2) $ex|one of --pith, --diameter, --distance and --bakker is required
 --pith --diameter --format (i2) $ex|--pith and --diameter exclude each other
+--distance --bakker --format (f4.1) $ex|--distance and --bakker exclude each other
+--pith --bark --format (i2) $ex|--bark goes with --diameter
+--diameter --bark --match-ids --format (f4.1,f5.2) $ex nosuch.rwl lorvak.pth|cannot read 'nosuch.rwl': No such file or directory
 --pith $ex|--format is required: the READ format of the offset files
 --pith --format (i2 $ex|--format '(i2': Format string has unmatched parens
 --pith --format i2 $ex|--format 'i2': Format string missing opening (

@@ -30,8 +30,14 @@ TEST(cli, usage_errors) {
       {{"--pith", "--format"}, "option '--format' needs a value"},
       {{"--pith", "--format", "(i2)", "a", "b", "--output-dir"}, "option '--output-dir' needs a value"},
       {{"--quiet=yes", "--pith"}, "option '--quiet' takes no value"},
-      {{"--format", "(i2)", "a", "b"}, "one of --pith and --diameter is required"},
+      {{"--format", "(i2)", "a", "b"}, "one of --pith, --diameter, --distance and --bakker is required"},
       {{"--pith", "--diameter", "--format", "(i2)", "a", "b"}, "--pith and --diameter exclude each other"},
+      {{"--bakker", "--pith", "--bakker", "--distance", "--format", "(i2)", "a", "b"},
+       "--bakker and --pith exclude each other"},
+      {{"--distance", "--diameter", "--format", "(f4.1)", "a", "b"}, "--distance and --diameter exclude each other"},
+      {{"--pith", "--bark", "--format", "(i2)", "a", "b"}, "--bark goes with --diameter"},
+      {{"--bakker", "--bark", "--format", "(i2,2f5.1)", "a", "b"}, "--bark goes with --diameter"},
+      {{"--match-ids=yes", "--pith", "--format", "(i2)", "a", "b"}, "option '--match-ids' takes no value"},
       {{"--pith", "a", "b"}, "--format is required: the READ format of the offset files"},
       {{"--pith", "--format", "i2", "a", "b"}, "--format 'i2': Format string missing opening ("},
       {{"--pith", "--format", "(i2", "a", "b"}, "--format '(i2': Format string has unmatched parens"},
@@ -68,6 +74,7 @@ TEST(cli, options_and_files) {
     std::string format, dir;
     bool quiet, lists;
     args files;
+    bool bark = false, ids = false;
   } cases[] = {
       {{"--pith", "--format", "(i2)", "a.rwl", "a.pth"}, 1, 1, "(i2)", "", false, false, {"a.rwl", "a.pth"}},
       // Options and files in any order; values after "=" or as the next argument.
@@ -79,6 +86,15 @@ TEST(cli, options_and_files) {
       {{"--diam", "--form", "(f4.1)", "--", "--pith", "-x"}, 2, 1, "(f4.1)", "", false, false, {"--pith", "-x"}},
       // A lone "-" and a name with blanks are file names.
       {{"--pith", "--format", "(t5,i3)", "-", "my file.pth"}, 1, 1, "(t5,i3)", "", false, false, {"-", "my file.pth"}},
+      // The offsets labs record: distance, diameter and bark, Bakker's three;
+      // --pith named twice is still one kind.
+      {{"--distance", "--format", "(f5.1)", "a", "b"}, 3, 1, "(f5.1)", "", false, false, {"a", "b"}},
+      {{"--bark", "--diameter", "--format", "(f6.1,f5.2)", "a", "b"}, 2, 1, "(f6.1,f5.2)", "", false, false,
+       {"a", "b"}, true},
+      {{"--bakker", "--match-ids", "--format", "(i3,2f6.1)", "a", "b"}, 4, 1, "(i3,2f6.1)", "", false, false,
+       {"a", "b"}, false, true},
+      {{"--pith", "--match", "--pith", "--format", "(i2)", "a", "b"}, 1, 1, "(i2)", "", false, false,
+       {"a", "b"}, false, true},
   };
   for (auto& c : cases) {
     command got = parsed(c.a);
@@ -90,6 +106,8 @@ TEST(cli, options_and_files) {
     EXPECT_EQ(got.o.quiet, c.quiet);
     EXPECT_EQ(got.o.lists, c.lists);
     EXPECT_EQ(got.o.files, c.files);
+    EXPECT_EQ(got.o.bark, c.bark);
+    EXPECT_EQ(got.o.match_ids, c.ids);
   }
 }
 

@@ -1,0 +1,116 @@
+#include "input/offset_line.h"
+
+#include <cstring>
+
+#include "fmt/channel.h"
+#include "fmt/io.h"
+#include "tables/channels.h"
+
+namespace {
+
+// What a line names after the values: up to 8 characters (the width the
+// ring-width file gives an identifier, blanks and all) from the first
+// non-blank one. A first word only would take "AB 01A" and "AB 01B" for one
+// series and could hand their values to each other.
+id8 named(std::string_view rest) {
+  size_t from = rest.find_first_not_of(' ');
+  if (from == rest.npos) return id8();
+  return id8(rest.substr(from, 8));
+}
+
+bool blank(const fmt::record& rec) {
+  for (int32_t j = 0; j < rec.len; j++)
+    if (rec.s[j] != ' ') return false;
+  return true;
+}
+
+}  // namespace
+
+offset_reader reader_for(const run_tables& r) {
+  offset_reader rd;
+  rd.kind = r.offset_kind;
+  rd.bark = r.offset_bark && r.offset_kind == diameter_kind;
+  rd.ids = r.offset_ids;
+  rd.form = fmt::compile(r.offset_format.all());
+  return rd;
+}
+
+int32_t read_offset(offset_reader& rd, offset_entry& e) {
+  // The values in the order of a line, by kind.
+  fmt::item list[3];
+  size_t n = 0;
+  switch (rd.kind) {
+    case pith_kind:
+      list[n++] = fmt::it(e.pith);
+      break;
+    case distance_kind:
+      list[n++] = fmt::it(e.distance);
+      break;
+    case bakker_kind:
+      list[n++] = fmt::it(e.pith);
+      list[n++] = fmt::it(e.distance);
+      list[n++] = fmt::it(e.diameter);
+      break;
+    default:
+      list[n++] = fmt::it(e.diameter);
+      if (rd.bark) list[n++] = fmt::it(e.bark);
+      break;
+  }
+  fmt::source* src = fmt::in_channel(ch::offsets);
+  int32_t got;
+  if (!rd.ids || !src || rd.form.err) {
+    // Also the failures of a read before any line, with their messages.
+    got = src ? fmt::read_from(*src, ch::offsets, rd.form, {list, n}, fmt::on_both)
+              : fmt::read(ch::offsets, rd.form, {}, fmt::on_both);
+  } else {
+    fmt::record rec;
+    do {
+      fmt::rs r = src->next(rec);
+      if (r == fmt::rs::end) return fmt::eof;
+      rd.lines++;
+      if (r == fmt::rs::fail) {
+        rd.why = std::strerror(src->os_error());
+        return fmt::error;
+      }
+    } while (blank(rec));
+    e.line = rd.lines;
+    // A format that looks for a second line finds none: the line does not
+    // hold what the format describes.
+    got = fmt::read_internal(std::string_view(rec.s, size_t(rec.len)), rd.form, {list, n},
+                             fmt::on_both);
+    if (got == fmt::eof) got = fmt::error;
+  }
+  if (got == fmt::error) rd.why = fmt::last_message();
+  if (got != fmt::done) return got;
+  e.blank = fmt::last_read().blank_fields > 0;
+  e.id = named(fmt::last_read().rest);
+  return fmt::done;
+}
+
+void store_offset(const run_tables& r, pair_tables& t, int32_t i, const offset_entry& e) {
+  switch (r.offset_kind) {
+    case pith_kind:
+      t.pith_estimates(i) = e.pith;
+      break;
+    case distance_kind:
+      t.distances(i) = e.distance;
+      break;
+    case bakker_kind:
+      t.pith_estimates(i) = e.pith;
+      t.distances(i) = e.distance;
+      t.diameters(i) = e.diameter;
+      break;
+    default:
+      t.diameters(i) = e.diameter;
+      if (r.offset_bark) t.bark(i) = e.bark;
+      break;
+  }
+  t.offset_blank(i) = e.blank;
+  t.offset_mark(i) = e.id;
+}
+
+std::string_view id_key(std::string_view id) {
+  size_t a = id.find_first_not_of(' ');
+  if (a == id.npos) return {};
+  return id.substr(a, id.find_last_not_of(' ') - a + 1);
+}
