@@ -1,4 +1,5 @@
-// File channels, the console and their buffers.
+// The channel table of a thread, the console, and the life of a file from
+// its open to the rename that makes it whole.
 #include "fmt/channel.h"
 
 #include <fcntl.h>
@@ -6,274 +7,228 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <string>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "fmt/fail.h"
+#include "fmt/io.h"
+#include "fmt/messages.h"
 #include "fmt/mute.h"
+#include "fmt/whole.h"
 
 namespace fmt {
 
 namespace {
 
-constexpr size_t chunk = 1 << 16;
-
-// Carriage returns dropped, tabs expanded to the next multiple of the width.
-void clean_append(std::string& line, const char* p, size_t n, int32_t tab) {
-  // The stretches between carriage returns and tabs are copied whole.
-  size_t i = 0;
-  while (i < n) {
-    size_t j = i;
-    while (j < n && p[j] != '\r' && p[j] != '\t') j++;
-    line.append(p + i, j - i);
-    if (j == n) break;
-    if (p[j] == '\t') {
-      size_t to = (line.size() / size_t(tab) + 1) * size_t(tab);
-      line.append(to - line.size(), ' ');
-    }
-    i = j + 1;
-  }
-}
-
-void hand_out(std::string& line, record& r) {
-  if (line.size() > size_t(INT32_MAX)) line.resize(size_t(INT32_MAX));
-  r.s = line.data();
-  r.len = int32_t(line.size());
-}
-
-// Lines from a file descriptor. Keeps where the last line began, so that the
-// channel can step back one line.
-struct line_reader final : source {
-  int fd;
-  std::unique_ptr<char[]> buf{new char[chunk]};
-  size_t at = 0, have = 0;
-  off_t base = 0;        // file offset of buf[0]
-  off_t last_start = 0;  // where the line handed out last began
-  bool eof = false;
-  int err = 0;
-  std::string line;
-  int32_t tab;
-
-  explicit line_reader(int f) : fd(f), tab(tab_size()) {}
-
-  bool fill() {
-    base += off_t(have);
-    at = have = 0;
-    for (;;) {
-      ssize_t n = ::read(fd, buf.get(), chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        err = errno;
-        return false;
-      }
-      if (n == 0) eof = true;
-      have = size_t(n);
-      return n > 0;
-    }
-  }
-
-  rs next(record& r) override {
-    line.clear();
-    last_start = base + off_t(at);
-    bool any = false;
-    for (;;) {
-      if (at == have && !fill()) {
-        if (err) return rs::fail;
-        if (!any) return rs::end;
-        break;  // a last line without a line feed
-      }
-      any = true;
-      const char* p = buf.get() + at;
-      size_t n = have - at;
-      const char* nl = static_cast<const char*>(std::memchr(p, '\n', n));
-      size_t take = nl ? size_t(nl - p) : n;
-      clean_append(line, p, take, tab);
-      at += take;
-      if (nl) {
-        at++;
-        break;
-      }
-    }
-    hand_out(line, r);
-    return rs::ok;
-  }
-
-  void back() {
-    off_t to = last_start;
-    if (to >= base && to <= base + off_t(have)) {
-      at = size_t(to - base);
-    } else if (lseek(fd, to, SEEK_SET) == to) {
-      base = to;
-      at = have = 0;
-    }
-    eof = false;
-  }
-
-  int os_error() const override { return err; }
-};
-
-// Records into a file descriptor through a buffer.
-struct line_writer final : sink {
-  int fd;
-  std::unique_ptr<char[]> buf{new char[chunk]};
-  size_t have = 0;
-  int err = 0;
-  bool open = false;  // the last record was left open by "$"
-
-  explicit line_writer(int f) : fd(f) {}
-
-  bool drain() {
-    size_t done = 0;
-    while (done < have) {
-      ssize_t n = ::write(fd, buf.get() + done, have - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        err = errno;
-        have = 0;
-        return false;
-      }
-      done += size_t(n);
-    }
-    have = 0;
-    return true;
-  }
-  bool append(const char* s, size_t n) {
-    while (n > 0) {
-      if (have == chunk && !drain()) return false;
-      size_t k = chunk - have < n ? chunk - have : n;
-      std::memcpy(buf.get() + have, s, k);
-      have += k;
-      s += k;
-      n -= k;
-    }
-    return true;
-  }
-  bool put(const char* s, int32_t len, bool end_line) override {
-    if (err) return false;
-    if (!append(s, size_t(len))) return false;
-    open = !end_line;
-    return !end_line || append("\n", 1);
-  }
-  // Closing a file completes a record left open.
-  bool finish() {
-    if (open && !err && !append("\n", 1)) return false;
-    open = false;
-    return err == 0 && drain();
-  }
-  int os_error() const override { return err; }
+// An output on its way to its name: a staged file, or a text for the files
+// in memory.
+struct output {
+  std::string name;
+  staged file;
+  bool in_memory = false;
+  std::string text;
 };
 
 struct channel {
-  std::unique_ptr<line_reader> in;
-  std::unique_ptr<line_writer> out;
+  source* in = nullptr;
+  std::unique_ptr<source> own_in;
+  int in_fd = -1;
+  sink* out = nullptr;
+  std::unique_ptr<sink> own_out;
+  bool named = false;  // out is a file (or a file in memory), not an attached sink
+  bool hold = false;
+  output dest;
 };
 
 constexpr int32_t max_unit = 100;
-channel units[max_unit];
+thread_local channel units[max_unit];
+thread_local std::vector<std::pair<int32_t, output>> closed_held;  // awaiting commit_held
+thread_local memory_files* in_memory = nullptr;
+thread_local source* con_in = nullptr;
+thread_local sink* con_out = nullptr;
 
 channel* slot(int32_t unit) { return unit >= 0 && unit < max_unit ? &units[unit] : nullptr; }
 
-line_reader& stdin_reader() {
-  static line_reader r(0);
+// The process's own console, shared by every thread that has none attached:
+// its output is written by one thread at a time, a record at a time.
+struct shared_sink final : sink {
+  fd_sink out{1};
+  mutable std::mutex m;
+  bool put(const char* s, int32_t len, bool end_line) override {
+    std::lock_guard<std::mutex> hold(m);
+    return out.put(s, len, end_line);
+  }
+  bool flush() override {
+    std::lock_guard<std::mutex> hold(m);
+    return out.flush();
+  }
+  bool finish() override {
+    std::lock_guard<std::mutex> hold(m);
+    return out.finish();
+  }
+  int os_error() const override {
+    std::lock_guard<std::mutex> hold(m);
+    return out.err;
+  }
+};
+
+fd_lines& stdin_lines() {
+  static fd_lines r(0);
   return r;
 }
-line_writer& stdout_writer() {
-  static line_writer w(1);
+shared_sink& stdout_sink() {
+  static shared_sink w;
   return w;
 }
-
-std::string path(std::string_view name) { return std::string(name); }
 
 // A name holding a NUL byte names no file: the system would see only the part
 // before it, and a result name made from it could replace its own input.
 bool nameable(std::string_view name) { return name.find('\0') == name.npos; }
 
+void close_in(channel& c) {
+  if (c.in_fd >= 0) ::close(c.in_fd);
+  c.in_fd = -1;
+  c.in = nullptr;
+  c.own_in.reset();
+}
+
+// The output to its name; 0 or the errno of the rename.
+int place(output& o) {
+  if (!o.in_memory) return commit(o.file);
+  in_memory->files[o.name] = std::move(o.text);
+  return 0;
+}
+
+void drop(output& o) {
+  if (!o.in_memory) discard(o.file);
+}
+
 }  // namespace
-
-rs memory_lines::next(record& r) {
-  if (at >= text.size()) return rs::end;
-  size_t nl = text.find('\n', at);
-  size_t take = (nl == text.npos ? text.size() : nl) - at;
-  line.clear();
-  clean_append(line, text.data() + at, take, tab_size());
-  at += take + 1;
-  hand_out(line, r);
-  return rs::ok;
-}
-
-int32_t tab_size() {
-  const char* t = std::getenv("TABSIZE");
-  if (!t || !*t) return 8;
-  char* end;
-  long v = std::strtol(t, &end, 10);
-  return *end == 0 && v > 0 && v <= 1000 ? int32_t(v) : 8;
-}
 
 bool exists(std::string_view name) {
   if (!nameable(name)) return false;
+  if (in_memory) return in_memory->files.find(name) != in_memory->files.end();
   struct stat st;
-  return ::stat(path(name).c_str(), &st) == 0;
+  return ::stat(std::string(name).c_str(), &st) == 0;
 }
 
 void open_in(int32_t unit, std::string_view name) {
   channel* c = slot(unit);
-  if (!c) fail("Unit number out of range", "OPEN", unit);
+  if (!c) fail(msg::unit_range, "OPEN", unit);
   close(unit);
   if (!nameable(name)) fail_os(ENOENT, "OPEN", unit);
-  int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (in_memory) {
+    auto f = in_memory->files.find(name);
+    if (f == in_memory->files.end()) fail_os(ENOENT, "OPEN", unit);
+    c->own_in = std::make_unique<memory_lines>(f->second);
+    c->in = c->own_in.get();
+    return;
+  }
+  int fd = ::open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail_os(errno, "OPEN", unit);
   struct stat st;
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     fail_os(EISDIR, "OPEN", unit);
   }
-  c->in.reset(new line_reader(fd));
+  c->in_fd = fd;
+  c->own_in = std::make_unique<fd_lines>(fd);
+  c->in = c->own_in.get();
 }
 
-void open_out(int32_t unit, std::string_view name) {
+void open_out(int32_t unit, std::string_view name, bool hold) {
   channel* c = slot(unit);
-  if (!c) fail("Unit number out of range", "OPEN", unit);
+  if (!c) fail(msg::unit_range, "OPEN", unit);
   close(unit);
   if (!nameable(name)) fail_os(EINVAL, "OPEN", unit);
-  int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) fail_os(errno, "OPEN", unit);
-  c->out.reset(new line_writer(fd));
+  output o;
+  o.name = std::string(name);
+  if (in_memory) {
+    o.in_memory = true;
+    c->own_out = std::make_unique<memory_sink>();
+  } else {
+    if (int e = stage(name, o.file)) fail_os(e, "OPEN", unit);
+    c->own_out = std::make_unique<fd_sink>(o.file.fd);
+  }
+  c->out = c->own_out.get();
+  c->named = true;
+  c->hold = hold;
+  c->dest = std::move(o);
 }
 
 void close(int32_t unit) {
   channel* c = slot(unit);
   if (!c) return;
-  if (c->in) {
-    ::close(c->in->fd);
-    c->in.reset();
-  }
-  if (c->out) {
-    auto w = std::move(c->out);
-    bool ok = w->finish();
-    int err = w->err;
-    if (::close(w->fd) != 0 && ok) {
-      ok = false;
-      err = errno;
-    }
+  close_in(*c);
+  if (!c->out) return;
+  sink* out = c->out;
+  auto own = std::move(c->own_out);
+  output o = std::move(c->dest);
+  bool named = c->named, hold = c->hold;
+  *c = channel{};
+  bool ok = out->finish();
+  int err = out->os_error();
+  if (!named) {
     if (!ok) fail_os(err, "CLOSE", unit);
+    return;
+  }
+  if (o.in_memory) o.text = std::move(static_cast<memory_sink&>(*own).text);
+  if (o.file.fd >= 0 && ::close(o.file.fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  o.file.fd = -1;
+  if (ok && hold) {
+    closed_held.emplace_back(unit, std::move(o));
+    return;
+  }
+  if (ok) err = place(o);
+  if (ok && err == 0) return;
+  drop(o);
+  fail_os(err, "CLOSE", unit);
+}
+
+void commit_held() {
+  auto group = std::move(closed_held);
+  closed_held.clear();
+  signals_held whole_group;
+  // A directory that has come to stand at one of the names since its open
+  // would stop the group halfway: look first, replace after.
+  for (auto& [unit, o] : group) {
+    struct stat st;
+    if (o.in_memory || ::stat(o.file.final.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    for (auto& g : group) drop(g.second);
+    fail_os(EISDIR, "CLOSE", unit);
+  }
+  for (size_t i = 0; i < group.size(); i++) {
+    if (int e = place(group[i].second)) {
+      for (size_t j = i; j < group.size(); j++) drop(group[j].second);
+      fail_os(e, "CLOSE", group[i].first);
+    }
   }
 }
 
 void close_all() {
-  for (auto& c : units) {
-    if (c.in) {
-      ::close(c.in->fd);
-      c.in.reset();
-    }
-    if (c.out) {
+  for (int32_t unit = 0; unit < max_unit; unit++) close(unit);
+  commit_held();
+  flush_console();
+}
+
+void discard_all() {
+  for (channel& c : units) {
+    close_in(c);
+    if (c.out && c.named && !c.dest.in_memory && c.dest.file.temp.empty()) {
+      // A device or a pipe written in place: what was written goes out.
       c.out->finish();
-      ::close(c.out->fd);
-      c.out.reset();
     }
+    if (c.named) drop(c.dest);
+    c = channel{};
   }
-  stdout_writer().drain();
+  for (auto& h : closed_held) drop(h.second);
+  closed_held.clear();
+  console_out().flush();
 }
 
 void backspace(int32_t unit) {
@@ -281,21 +236,63 @@ void backspace(int32_t unit) {
   if (c && c->in) c->in->back();
 }
 
+void attach(int32_t unit, source& in) {
+  channel* c = slot(unit);
+  if (!c) fail(msg::unit_range, "OPEN", unit);
+  close(unit);
+  c->in = &in;
+}
+
+void attach(int32_t unit, sink& out) {
+  channel* c = slot(unit);
+  if (!c) fail(msg::unit_range, "OPEN", unit);
+  close(unit);
+  c->out = &out;
+}
+
+void attach_console(source* in, sink* out) {
+  con_in = in;
+  con_out = out;
+}
+
+void attach_files(memory_files* m) { in_memory = m; }
+
+record next_line(source& src, int32_t unit) {
+  record r;
+  switch (src.next(r)) {
+    case rs::ok:
+      return r;
+    case rs::end:
+      fail(msg::past_end, "READ", unit);
+    case rs::fail:
+      fail_os(src.os_error(), "READ", unit);
+    case rs::too_long:
+      break;
+  }
+  fail(msg::in_long, "READ", unit);
+}
+
 source* in_channel(int32_t unit) {
   channel* c = slot(unit);
-  return c ? c->in.get() : nullptr;
+  return c ? c->in : nullptr;
 }
 
 sink* out_channel(int32_t unit) {
   channel* c = slot(unit);
-  return c ? c->out.get() : nullptr;
+  return c ? c->out : nullptr;
 }
 
-source& console_in() { return stdin_reader(); }
+source& console_in() { return con_in ? *con_in : stdin_lines(); }
+
 sink& console_out() {
+  if (con_out) return *con_out;
   if (sink* m = muted_console()) return *m;
-  return stdout_writer();
+  return stdout_sink();
 }
-void flush_console() { stdout_writer().drain(); }
+
+void flush_console() {
+  sink& s = console_out();
+  if (!s.flush()) fail_os(s.os_error(), "WRITE", con);
+}
 
 }  // namespace fmt

@@ -1,59 +1,68 @@
-// Record sources and sinks: file channels by number, the console, text in memory.
+// File channels by number and the console. Each thread has channels of its
+// own, and a console of its own once it attaches one; otherwise it shares
+// the process's: standard output a record at a time, standard input for one
+// thread only.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "fmt/lines.h"
+
 namespace fmt {
 
-// A record handed out by a source: valid until the next call on that source.
-struct record {
-  const char* s = nullptr;
-  int32_t len = 0;
-};
-
-enum class rs : uint8_t { ok, end, fail };  // a record read's result
-
-struct source {
-  virtual ~source() = default;
-  virtual rs next(record& r) = 0;   // the next line: CRs dropped, tabs expanded
-  virtual int os_error() const { return 0; }
-};
-
-struct sink {
-  virtual ~sink() = default;
-  // Write a record's characters, then a line feed unless the record stays open.
-  virtual bool put(const char* s, int32_t len, bool end_line) = 0;
-  virtual int os_error() const { return 0; }
-};
-
-// Lines of a text held in memory, cleaned like the lines of a file.
-struct memory_lines final : source {
-  std::string_view text;
-  size_t at = 0;
-  std::string line;
-  explicit memory_lines(std::string_view t) : text(t) {}
-  rs next(record& r) override;
-};
-
-// Open an existing file for reading / create or replace one for writing, on a
-// channel number. A failure is the runtime failure report of the OPEN.
+// Open an existing file for reading, or a file to be created or replaced for
+// writing, on a channel number. A failure is the runtime failure report of
+// the OPEN. A file opened for writing is written under a temporary name and
+// replaces the file of its name when it is closed without error; a file
+// opened held waits after its close for commit_held, so that a group of
+// files replaces its earlier files together or not at all.
+inline constexpr bool held = true;
 void open_in(int32_t unit, std::string_view name);
-void open_out(int32_t unit, std::string_view name);
+void open_out(int32_t unit, std::string_view name, bool hold = false);
 void close(int32_t unit);
 void backspace(int32_t unit);  // step an input channel back by one line
-void close_all();               // complete and close every open file
+// Every held file that has been closed replaces its earlier file. A failure
+// is the runtime failure report of the CLOSE of its channel.
+void commit_held();
+// The normal end: every open file completed and closed, every held file
+// committed, the console's output written out.
+void close_all();
+// After a failure: every temporary file removed (earlier files stay as they
+// were), every channel closed, the console's output written as far as it goes.
+void discard_all();
 
 // Whether a file of that name exists (the name without its trailing blanks).
 bool exists(std::string_view name);
 
-source* in_channel(int32_t unit);   // nullptr when not open for reading
-sink* out_channel(int32_t unit);    // nullptr when not open for writing
+// The seam for tests and for runs held in memory. A channel attached to a
+// source or sink reads or writes it until the channel is closed; the object
+// stays the caller's. The console reads and writes the objects attached to
+// it, standard input and output when nullptr.
+void attach(int32_t unit, source& in);
+void attach(int32_t unit, sink& out);
+void attach_console(source* in, sink* out);
+
+// Files by name in memory instead of the file system: while attached, every
+// name that open_in, open_out and exists meet is looked up here only, and a
+// file written is stored under its name when it would replace its file.
+struct memory_files {
+  std::map<std::string, std::string, std::less<>> files;
+};
+void attach_files(memory_files* m);
+
+// The next line for a read without branches: the end of the input, and any
+// failure, end the run with the report of a READ under unit.
+record next_line(source& src, int32_t unit);
+
+source* in_channel(int32_t unit);  // nullptr when not open for reading
+sink* out_channel(int32_t unit);   // nullptr when not open for writing
 source& console_in();
 sink& console_out();
-void flush_console();               // standard output, before a read or a child
-
-// Tab width used when input lines are expanded: TABSIZE, else 8.
-int32_t tab_size();
+// Standard output written out, before a read or a child process. A failure
+// is the runtime failure report of a console WRITE.
+void flush_console();
 
 }  // namespace fmt

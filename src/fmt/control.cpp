@@ -1,5 +1,7 @@
 #include "fmt/control.h"
 
+#include "fmt/messages.h"
+
 namespace fmt {
 
 step control::next(bool more, edit& e) {
@@ -7,7 +9,7 @@ step control::next(bool more, edit& e) {
   for (;;) {
     const op& o = ops[pc];
     if (++idle > max_idle) {
-      err = "Format repeats without transferring data";
+      err = msg::spin;
       return step::fail;
     }
     if (left > 0) {
@@ -61,7 +63,7 @@ step control::next(bool more, edit& e) {
         break;
       case opc::open:
         if (sp == max_depth) {
-          err = "Format group table overflow";
+          err = msg::depth;
           return step::fail;
         }
         stack[sp++] = {pc, o.rep};
@@ -78,7 +80,7 @@ step control::next(bool more, edit& e) {
         // Items remain: a new record, and on from the last outermost group.
         // On output a pass that transfers nothing would never end.
         if (output && !moved) {
-          err = "No data edit descriptor in format for the items left";
+          err = msg::no_edit;
           return step::fail;
         }
         moved = false;

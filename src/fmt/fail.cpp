@@ -9,6 +9,7 @@
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
+#include "fmt/messages.h"
 
 namespace fmt {
 
@@ -32,7 +33,7 @@ std::string where(const char* stmt, int32_t unit) {
   return s;
 }
 
-end_hook hook = nullptr;
+thread_local end_hook hook = nullptr;
 
 [[noreturn]] void end(int status, const std::string& text) {
   if (hook) hook(status, text);
@@ -45,21 +46,24 @@ end_hook hook = nullptr;
 void set_end_hook(end_hook h) { hook = h; }
 
 void fail(const char* message, const char* stmt, int32_t unit) {
-  close_all();
-  end(255, "? Run-time error in formatted input/output\n? " + std::string(message) + "\n" +
-               where(stmt, unit));
+  discard_all();
+  end(255, "? " + std::string(msg::heading) + "\n? " + message + "\n" + where(stmt, unit));
 }
 
 void fail_os(int err, const char* stmt, int32_t unit) {
-  close_all();
-  end(255, "? System Error:\n? " + std::string(std::strerror(err)) + "\n" + where(stmt, unit));
+  discard_all();
+  end(255, "? " + std::string(msg::system) + "\n? " + std::strerror(err) + "\n" + where(stmt, unit));
 }
 
 void stop(std::string_view message, int status) {
   flush_console();
   std::string text;
   if (message.find_first_not_of(' ') != std::string_view::npos) text = std::string(message) + "\n";
-  close_all();
+  // A stop for a fault keeps no file it had begun.
+  if (status == 0)
+    close_all();
+  else
+    discard_all();
   end(status, text);
 }
 

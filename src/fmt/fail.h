@@ -6,18 +6,21 @@
 
 namespace fmt {
 
-// The runtime failure report: files closed, three lines on standard error,
-// exit status 255. stmt is "READ", "WRITE", "OPEN", ...; unit is a channel
-// number, con for the console, or internal for text held in memory.
+// The runtime failure report: temporary files removed (every earlier file
+// stays as it was), three lines on standard error, exit status 255. stmt is
+// "READ", "WRITE", "OPEN", ...; unit is a channel number, con for the
+// console, or internal for text held in memory.
 constexpr int32_t internal = -2;
 [[noreturn]] void fail(const char* message, const char* stmt, int32_t unit);
 [[noreturn]] void fail_os(int err, const char* stmt, int32_t unit);
 
-// A stop: the message (if any) on standard error, files closed, the status.
+// A stop: the message (if any) on standard error, the status. A stop with
+// status 0 completes the open files; any other removes them, as a failure does.
 [[noreturn]] void stop(std::string_view message, int status);
 
 // For tests and fuzzing: called with the exit status and the text meant for
 // standard error, instead of ending the process. It must leave by throwing.
+// Each thread has its own.
 using end_hook = void (*)(int status, const std::string& text);
 void set_end_hook(end_hook h);
 

@@ -6,19 +6,14 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
+
+#include "fmt/messages.h"
 
 namespace fmt {
 
 namespace {
-
-const char* const e_open = "Format string missing opening (";
-const char* const e_parens = "Format string has unmatched parens";
-const char* const e_quotes = "Format string has unmatched quotes";
-const char* const e_repeat = "Illegal repeat count";
-const char* const e_nonrep = "Non-repeatable format descriptor";
-const char* const e_holl = "Hollerith count exceeds remaining format string";
-const char* const e_format = "Error in format string";
 
 struct cursor {
   std::string_view s;
@@ -79,7 +74,7 @@ struct parser {
   // An optional unsigned width after a data letter or positioning letter.
   bool width(int32_t& w) {
     if (!c.digit()) return true;
-    if (!c.number(w)) return fail(e_format);
+    if (!c.number(w)) return fail(msg::format);
     return true;
   }
 
@@ -87,7 +82,7 @@ struct parser {
     op o{opc::lit};
     o.jump = int32_t(p.lits.size());
     for (;;) {
-      if (c.i >= c.s.size()) return fail(e_quotes);
+      if (c.i >= c.s.size()) return fail(msg::quotes);
       char ch = c.s[c.i++];
       if (ch == quote) {
         if (c.i < c.s.size() && c.s[c.i] == quote) {
@@ -109,7 +104,7 @@ struct parser {
     o.rep = rep;
     bool has_w = c.digit();
     if (!width(o.w)) return false;
-    if (has_w && o.w == 0) return fail(e_format);
+    if (has_w && o.w == 0) return fail(msg::format);
     switch (kind) {
       case 'A':
       case 'L':
@@ -117,15 +112,15 @@ struct parser {
       case 'I':
         if (c.peek() == '.') {
           c.get();
-          if (!has_w || !c.digit() || !c.number(o.d)) return fail(e_format);
+          if (!has_w || !c.digit() || !c.number(o.d)) return fail(msg::format);
         }
         break;
       default:  // F E D G: a width needs its ".d"
         if (!has_w) break;
-        if (c.get() != '.' || !c.digit() || !c.number(o.d)) return fail(e_format);
+        if (c.get() != '.' || !c.digit() || !c.number(o.d)) return fail(msg::format);
         if ((kind == 'E' || kind == 'G') && c.peek() == 'E') {
           c.get();
-          if (!c.digit() || !c.number(o.e) || o.e == 0) return fail(e_format);
+          if (!c.digit() || !c.number(o.e) || o.e == 0) return fail(msg::format);
         }
         break;
     }
@@ -135,9 +130,9 @@ struct parser {
   }
 
   bool run() {
-    if (c.get() != '(') return fail(e_open);
+    if (c.get() != '(') return fail(msg::no_open);
     for (;;) {
-      if (c.at_end()) return fail(e_parens);
+      if (c.at_end()) return fail(msg::parens);
       char ch = c.peek();
       int32_t n = 0;
       bool has_n = false, neg = false, sign = false;
@@ -145,21 +140,21 @@ struct parser {
         sign = true;
         neg = ch == '-';
         c.get();
-        if (!c.digit()) return fail(e_format);
+        if (!c.digit()) return fail(msg::format);
       }
       if (c.digit()) {
         has_n = true;
         bool fits = c.number(n);
         ch = c.peek();
-        if (!fits && ch != 'P') return fail(ch == 'X' || ch == 'H' ? e_format : e_repeat);
+        if (!fits && ch != 'P') return fail(ch == 'X' || ch == 'H' ? msg::format : msg::repeat);
         if (neg) n = -n;
       }
-      if (c.at_end()) return fail(e_parens);
+      if (c.at_end()) return fail(msg::parens);
       ch = c.get();
       bool repeatable = ch == '(' || ch == 'A' || ch == 'I' || ch == 'F' || ch == 'E' ||
                         ch == 'D' || ch == 'G' || ch == 'L';
-      if (repeatable && has_n && (sign || n <= 0)) return fail(e_repeat);
-      if (sign && ch != 'P') return fail(has_n && !repeatable ? e_format : e_repeat);
+      if (repeatable && has_n && (sign || n <= 0)) return fail(msg::repeat);
+      if (sign && ch != 'P') return fail(has_n && !repeatable ? msg::format : msg::repeat);
       switch (ch) {
         case '(': {
           op o{opc::open};
@@ -170,7 +165,7 @@ struct parser {
           break;
         }
         case ')': {
-          if (has_n) return fail(e_repeat);
+          if (has_n) return fail(msg::repeat);
           if (opens.empty()) {
             emit(op{opc::end});
             return true;  // whatever follows the closing parenthesis is ignored
@@ -186,16 +181,16 @@ struct parser {
           break;
         }
         case ',':
-          if (has_n) return fail(e_repeat);
+          if (has_n) return fail(msg::repeat);
           break;
         case '\'':
         case '"':
-          if (has_n) return fail(e_nonrep);
+          if (has_n) return fail(msg::nonrep);
           if (!literal(c.s[c.i - 1])) return false;
           break;
         case 'H': {
-          if (!has_n || n <= 0) return fail(e_format);
-          if (c.s.size() - c.i < size_t(n)) return fail(e_holl);
+          if (!has_n || n <= 0) return fail(msg::format);
+          if (c.s.size() - c.i < size_t(n)) return fail(msg::holl);
           op o{opc::lit};
           o.jump = int32_t(p.lits.size());
           o.len = n;
@@ -205,40 +200,40 @@ struct parser {
           break;
         }
         case 'X':
-          if (has_n && n <= 0) return fail(e_format);
+          if (has_n && n <= 0) return fail(msg::format);
           simple(opc::x, has_n ? n : 1);
           break;
         case 'P':
-          if (!has_n) return fail(e_format);
+          if (!has_n) return fail(msg::format);
           simple(opc::scale, n);
           break;
         case '/':
         case ':':
         case '$':
         case '\\':
-          if (has_n) return fail(e_nonrep);
+          if (has_n) return fail(msg::nonrep);
           simple(ch == '/' ? opc::slash : ch == ':' ? opc::colon : opc::dollar);
           break;
         case 'T': {
-          if (has_n) return fail(e_nonrep);
+          if (has_n) return fail(msg::nonrep);
           opc code = opc::t;
           if (c.peek() == 'L' || c.peek() == 'R') code = c.get() == 'L' ? opc::tl : opc::tr;
           int32_t w = -1;
-          if (!c.digit() || !width(w) || w < 1) return fail(e_format);
+          if (!c.digit() || !width(w) || w < 1) return fail(msg::format);
           simple(code, w);
           break;
         }
         case 'S': {
-          if (has_n) return fail(e_nonrep);
+          if (has_n) return fail(msg::nonrep);
           opc code = opc::ss;
           if (c.peek() == 'P' || c.peek() == 'S') code = c.get() == 'P' ? opc::sp : opc::ss;
           simple(code);
           break;
         }
         case 'B': {
-          if (has_n) return fail(e_repeat);
+          if (has_n) return fail(msg::repeat);
           char m = c.get();
-          if (m != 'N' && m != 'Z') return fail(e_format);
+          if (m != 'N' && m != 'Z') return fail(msg::format);
           simple(m == 'N' ? opc::bn : opc::bz);
           break;
         }
@@ -252,7 +247,7 @@ struct parser {
           if (!data(ch, has_n ? n : 1)) return false;
           break;
         default:
-          return fail(e_format);
+          return fail(msg::format);
       }
     }
   }
@@ -276,7 +271,10 @@ program compile(std::string_view text) {
 namespace fmt {
 
 const program& fixed(const char* text) {
+  // One table for every thread; a program, once made, never moves.
+  static std::mutex guard;
   static std::unordered_map<const char*, std::unique_ptr<program>> kept;
+  std::lock_guard<std::mutex> hold(guard);
   auto& p = kept[text];
   if (!p) p = std::make_unique<program>(compile(text));
   return *p;

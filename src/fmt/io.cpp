@@ -11,12 +11,12 @@
 #include "fmt/control.h"
 #include "fmt/edit.h"
 #include "fmt/fail.h"
+#include "fmt/messages.h"
 
 namespace fmt {
 
 namespace {
 
-const char* message = "";
 thread_local read_trace trace;
 
 bool all_blank(const char* s, int32_t n) {
@@ -24,10 +24,6 @@ bool all_blank(const char* s, int32_t n) {
     if (s[i] != ' ') return false;
   return true;
 }
-const char* const e_numeric = "Illegal character in numeric input";
-const char* const e_eof = "Attempt to read past end of file";
-const char* const e_kind = "Data edit descriptor does not suit the item";
-const char* const e_long = "Output record too long";
 
 // Longest output record; far beyond any record the program writes.
 constexpr int32_t max_out = 1 << 20;
@@ -136,7 +132,7 @@ struct in_stmt final : record_ops {
       int32_t n;
       for (int32_t i = 0; i < k; i++) {
         field(e.w, true, s, n);
-        if (!in_int(e, s, n, v[i])) return e_numeric;
+        if (!in_int(e, s, n, v[i])) return msg::numeric;
         if (v[i] == 0 && all_blank(s, n)) blanks++;
       }
       return nullptr;
@@ -155,7 +151,7 @@ struct in_stmt final : record_ops {
       case conv::integer: {
         field(e.w, true, s, n);
         int32_t v = 0;
-        if (!in_int(e, s, n, v)) return e_numeric;
+        if (!in_int(e, s, n, v)) return msg::numeric;
         if (v == 0 && all_blank(s, n)) blanks++;
         if (it.kind == ik::i32) {
           static_cast<int32_t*>(it.p)[j] = v;
@@ -167,13 +163,13 @@ struct in_stmt final : record_ops {
       case conv::real: {
         field(e.w, true, s, n);
         float f = 0.0f;
-        if (!in_real(e, s, n, f)) return e_numeric;
+        if (!in_real(e, s, n, f)) return msg::numeric;
         if (f == 0.0f && all_blank(s, n)) blanks++;
         if (it.kind == ik::r32) {
           static_cast<float*>(it.p)[j] = f;
         } else {
           int32_t v;
-          if (!to_int(f, v)) return e_numeric;
+          if (!to_int(f, v)) return msg::numeric;
           static_cast<int32_t*>(it.p)[j] = v;
         }
         return nullptr;
@@ -189,7 +185,7 @@ struct in_stmt final : record_ops {
       case conv::bad:
         break;
     }
-    return e_kind;
+    return msg::kind;
   }
 };
 
@@ -206,7 +202,7 @@ struct out_stmt final : record_ops {
   // Room for w characters at the position; the gap before it blank.
   char* room(int32_t w) {
     if (pos > max_out - w) {
-      err = e_long;
+      err = msg::out_long;
       return nullptr;
     }
     int32_t end = pos + w;
@@ -234,7 +230,7 @@ struct out_stmt final : record_ops {
   const char* transfer(edit& e, const item& it, int32_t j) {
     defaults(e, it);
     conv c = conversion(e.kind, it.kind);
-    if (c == conv::bad) return e_kind;
+    if (c == conv::bad) return msg::kind;
     char* at = room(e.w);
     if (!at) return err;
     switch (c) {
@@ -313,16 +309,16 @@ const char* drive(control& c, stmt& s, item_run list, bool& halted) {
   return nullptr;
 }
 
-int32_t read_source(source* src, int32_t unit, const program& f, item_run list, int32_t h) {
-  auto outcome_of = [&](int32_t o, const char* m, int os) -> int32_t {
-    message = m;
-    if ((o == error && (h & on_err)) || (o == eof && (h & on_end))) return o;
+result read_source(source* src, int32_t unit, const program& f, item_run list, int32_t h) {
+  auto outcome_of = [&](int32_t o, const char* m, int os) -> result {
+    trace.message = m;
+    if ((o == error && (h & on_err)) || (o == eof && (h & on_end))) return {o, m};
     if (os) fail_os(os, "READ", unit);
     fail(m, "READ", unit);
   };
   trace = read_trace{};
   if (f.err) return outcome_of(error, f.err, 0);
-  if (!src) return outcome_of(error, "Unit is not open for reading", 0);
+  if (!src) return outcome_of(error, msg::not_read, 0);
   in_stmt s;
   s.src = src;
   bool halted = false;
@@ -333,21 +329,23 @@ int32_t read_source(source* src, int32_t unit, const program& f, item_run list, 
     control c(f, s, false);
     m = drive(c, s, list, halted);
   }
+  // A line that never ends is no outcome for a branch to take: read as a
+  // title line or as the end of a file, it would hide what the input is.
+  if (s.last == rs::too_long) fail(msg::in_long, "READ", unit);
   if (m) return outcome_of(error, m, 0);
   if (halted) {
     if (s.last == rs::fail) return outcome_of(error, std::strerror(src->os_error()), src->os_error());
-    return outcome_of(eof, e_eof, 0);
+    return outcome_of(eof, msg::past_end, 0);
   }
-  message = "";
   trace.blank_fields = s.blanks;
   trace.rest = s.pos < s.rec.len ? std::string_view(s.rec.s + s.pos, size_t(s.rec.len - s.pos))
                                  : std::string_view();
-  return done;
+  return {};
 }
 
 }  // namespace
 
-int32_t read(int32_t unit, const program& f, items list, int32_t h) {
+result read(int32_t unit, const program& f, items list, int32_t h) {
   if (unit == con) {
     flush_console();
     return read_source(&console_in(), con, f, {list.begin(), list.size()}, h);
@@ -363,38 +361,38 @@ struct memory_source final : source {
     if (used) return rs::end;
     used = true;
     r.s = rec.data();
-    r.len = int32_t(rec.size());
+    r.len = rec.size() < size_t(INT32_MAX) ? int32_t(rec.size()) : INT32_MAX;
     return rs::ok;
   }
 };
 }  // namespace
 
-int32_t read_from(source& src, int32_t unit, const program& f, item_run list, int32_t h) {
+result read_from(source& src, int32_t unit, const program& f, item_run list, int32_t h) {
   return read_source(&src, unit, f, list, h);
 }
 
-int32_t read_internal(std::string_view rec, const program& f, item_run list, int32_t h) {
+result read_internal(std::string_view rec, const program& f, item_run list, int32_t h) {
   memory_source m;
   m.rec = rec;
   return read_source(&m, internal, f, list, h);
 }
 
-int32_t read_internal(std::string_view rec, const program& f, items list, int32_t h) {
+result read_internal(std::string_view rec, const program& f, items list, int32_t h) {
   return read_internal(rec, f, item_run{list.begin(), list.size()}, h);
 }
 
-int32_t write(int32_t unit, const program& f, item_run list) {
+result write(int32_t unit, const program& f, item_run list) {
   sink* dst = unit == con ? &console_out() : out_channel(unit);
-  if (!dst) fail("Unit is not open for writing", "WRITE", unit);
+  if (!dst) fail(msg::not_written, "WRITE", unit);
   return write_to(*dst, unit, f, list);
 }
 
-int32_t write(int32_t unit, const program& f, items list) {
+result write(int32_t unit, const program& f, items list) {
   return write(unit, f, item_run{list.begin(), list.size()});
 }
 
-int32_t write_to(sink& d, int32_t unit, const program& f, item_run list) {
-  static std::string buf(4096, ' ');
+result write_to(sink& d, int32_t unit, const program& f, item_run list) {
+  thread_local std::string buf(4096, ' ');
   sink* dst = &d;
   if (f.err) fail(f.err, "WRITE", unit);
   out_stmt s(dst, buf);
@@ -405,10 +403,8 @@ int32_t write_to(sink& d, int32_t unit, const program& f, item_run list) {
   if (!halted) s.emit(!c.dollar);
   if (s.err) fail(s.err, "WRITE", unit);
   if (!s.ok) fail_os(dst->os_error(), "WRITE", unit);
-  return done;
+  return {};
 }
-
-const char* last_message() { return message; }
 
 const read_trace& last_read() { return trace; }
 

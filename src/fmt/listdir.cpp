@@ -7,12 +7,11 @@
 #include "fmt/edit.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "fmt/messages.h"
 
 namespace fmt {
 
 namespace {
-
-const char* const e_numeric = "Illegal character in numeric input";
 
 bool separator(char c) { return c == ' ' || c == ',' || c == '/'; }
 
@@ -20,6 +19,7 @@ bool separator(char c) { return c == ' ' || c == ',' || c == '/'; }
 // a blank, "/" ends the read, two commas in a row give a null value.
 struct tokens {
   source& src;
+  int32_t unit;
   record rec;
   int32_t pos = 0;
   bool have = false;    // a line is at hand
@@ -29,7 +29,7 @@ struct tokens {
   std::string value;    // of the r*v, or the token just read
   bool null_rep = false;
 
-  explicit tokens(source& s) : src(s) {}
+  tokens(source& s, int32_t u) : src(s), unit(u) {}
 
   // The next value: false for a null value (item unchanged). Ends the run on
   // end of input.
@@ -41,10 +41,8 @@ struct tokens {
     }
     for (;;) {
       if (!have) {
-        flush_console();
-        rs r = src.next(rec);
-        if (r == rs::end) fail("Attempt to read past end of file", "READ", con);
-        if (r == rs::fail) fail_os(src.os_error(), "READ", con);
+        if (unit == con) flush_console();
+        rec = next_line(src, unit);
         have = true;
         pos = 0;
       }
@@ -79,7 +77,7 @@ struct tokens {
           out.find_first_not_of("0123456789") == star) {
         int32_t r = 0;
         edit e{'I', int32_t(star), -1, -1, 0, false, false};
-        if (!in_int(e, out.data(), int32_t(star), r) || r < 1) fail(e_numeric, "READ", con);
+        if (!in_int(e, out.data(), int32_t(star), r) || r < 1) fail(msg::numeric, "READ", unit);
         value = out.substr(star + 1);
         null_rep = value.empty();
         repeat = r - 1;
@@ -93,8 +91,10 @@ struct tokens {
 
 }  // namespace
 
-void ld_read(item_run list, source* from) {
-  tokens tk(from ? *from : console_in());
+void ld_read(item_run list) { ld_read_from(console_in(), con, list); }
+
+void ld_read_from(source& src, int32_t unit, item_run list) {
+  tokens tk(src, unit);
   std::string v;
   for (const item& it : std::span<const item>(list.p, list.n)) {
     for (int32_t j = 0; j < it.n; j++) {
@@ -105,13 +105,13 @@ void ld_read(item_run list, source* from) {
       switch (it.kind) {
         case ik::i32: {
           edit e{'I', n, -1, -1, 0, false, false};
-          if (!in_int(e, s, n, static_cast<int32_t*>(it.p)[j])) fail(e_numeric, "READ", con);
+          if (!in_int(e, s, n, static_cast<int32_t*>(it.p)[j])) fail(msg::numeric, "READ", unit);
           break;
         }
         case ik::r32: {
           // No decimal point is implied in free form: 25 is 25.0.
           edit e{'F', n, 0, -1, 0, false, false};
-          if (!in_real(e, s, n, static_cast<float*>(it.p)[j])) fail(e_numeric, "READ", con);
+          if (!in_real(e, s, n, static_cast<float*>(it.p)[j])) fail(msg::numeric, "READ", unit);
           break;
         }
         case ik::lgl:

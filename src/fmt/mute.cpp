@@ -11,7 +11,7 @@ struct nowhere final : sink {
 };
 
 nowhere swallow;
-bool muted = false;
+thread_local bool muted = false;
 
 }  // namespace
 

@@ -10,7 +10,8 @@ std::string summary_path(int32_t q, std::string_view dir) { return in_dir(dir, s
 void summary(const run_tables& r, std::string_view dir) {
   // Quantity q of file_means goes to file q.
   static constexpr int32_t unit[3] = {ch::ba, ch::bai, ch::rrw};
-  for (int32_t q = 1; q <= 3; q++) fmt::open_out(unit[q - 1], summary_path(q, dir));
+  // Replaced together, by the run's commit_held after their closes.
+  for (int32_t q = 1; q <= 3; q++) fmt::open_out(unit[q - 1], summary_path(q, dir), fmt::held);
   for (int32_t u : unit)
     fmt::write(u, fmt::fixed<"(1x,'Year',100(1x,a12))">(),
                {fmt::run(r.rw_file_names.data(), r.file_count)});

@@ -9,6 +9,7 @@
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "fmt/signals.h"
 #include "input/offsets.h"
 #include "input/series.h"
 #include "output/result.h"
@@ -68,6 +69,7 @@ void guard_dialogue(const run_tables& r) {
 }  // namespace
 
 int run() {
+  fmt::guard_signals();
   // Both sets of tables are large: kept off the stack, for the whole run.
   static auto r = std::make_unique<run_tables>();
   static auto p = std::make_unique<pair_tables>();
@@ -89,6 +91,7 @@ int run() {
   fmt::close(ch::ba);
   fmt::close(ch::bai);
   fmt::close(ch::rrw);
+  fmt::commit_held();
   fmt::write(con, fmt::fixed<"(/1x,'Normal Termination of Program')">(), {});
   fmt::close_all();
   return 0;

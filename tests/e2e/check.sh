@@ -7,7 +7,10 @@
 #   files/         input files, copied into a scratch directory first
 #   setup          optional shell script run in the scratch directory first;
 #                  it may write .input there, used instead of input (for
-#                  inputs too big to commit)
+#                  inputs too big to commit; it may be a link to a device)
+#   limits         optional shell lines run just before the program, in its
+#                  shell: ulimit and export lines (an address-space limit,
+#                  ulimit -v, is left out in the sanitizer build)
 #   screen         optional: run under a virtual X server, pressing Return in
 #                  each plot window as it appears; without it DISPLAY is unset.
 #                  A screen file that is not empty is a shell script run in the
@@ -30,9 +33,14 @@ cd "$work" || exit 1
 [ -f "$case_dir/setup" ] && sh "$case_dir/setup"
 input=/dev/null
 [ -f "$case_dir/input" ] && input="$case_dir/input"
-[ -f "$work/.input" ] && input="$work/.input"
+[ -e "$work/.input" ] && input="$work/.input"
 args=()
 [ -f "$case_dir/args" ] && mapfile -t args < "$case_dir/args"
+limits=/dev/null
+if [ -f "$case_dir/limits" ]; then
+  limits=$work/.limits
+  if [ -n "${LORVAK_SANITIZED:-}" ]; then grep -v 'ulimit -v' "$case_dir/limits"; else cat "$case_dir/limits"; fi > "$limits"
+fi
 
 if [ -f "$case_dir/screen" ]; then
   cat > "$work/.press.sh" <<'SH'
@@ -51,7 +59,7 @@ SH
   xpid=$!
   for _ in $(seq 200); do [ -s "$work/.display" ] && break; sleep 0.05; done
   cat > "$work/.screen.sh" <<SH
-"$prog" "\$@" < "$input" > "$work/.stdout" 2> "$work/.stderr" &
+(. "$limits"; exec "$prog" "\$@" < "$input" > "$work/.stdout" 2> "$work/.stderr") &
 pid=\$!
 sh "$work/.press.sh" "$work/.done" \$pid $xpid &
 wait \$pid
@@ -61,11 +69,12 @@ SH
   DISPLAY=:$(cat "$work/.display") timeout 300 sh "$work/.screen.sh" "${args[@]}"
   kill "$xpid" 2> /dev/null
   wait "$xpid" 2> /dev/null
-  rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done" "$work/.display"
+  rm -f "$work/.screen.sh" "$work/.press.sh" "$work/.done" "$work/.display" "$work/.limits"
 else
   # Without a screen file a case has no display, whatever the caller has.
-  timeout 300 env -u DISPLAY "$prog" "${args[@]}" < "$input" > "$work/.stdout" 2> "$work/.stderr"
+  (. "$limits"; exec timeout 300 env -u DISPLAY "$prog" "${args[@]}" < "$input" > "$work/.stdout" 2> "$work/.stderr")
   echo $? > "$work/.status"
+  rm -f "$work/.limits"
 fi
 
 fails=0
@@ -95,6 +104,9 @@ if [ -d "$exp/files" ]; then
     esac
   done < <(find "$exp/files" -type f -print0)
 fi
+# Whatever the run came to, no temporary file of an output is left.
+left=$(find . -name '.*.tmp-*' | head -5)
+if [ -n "$left" ]; then echo "--- temporary files left: $left"; fails=1; fi
 if [ -f "$exp/absent" ]; then
   while IFS= read -r rel; do
     if [ -n "$rel" ] && [ -e "$work/$rel" ]; then echo "--- file $rel should not exist"; fails=1; fi

@@ -1,4 +1,4 @@
-// A format text and items written under it to a file channel on /dev/null.
+// A format text and items written under it to a file channel.
 // Input: the format on the first line, the item kinds on the second (i
 // integer, r real, t text, l logical, n a run of 16 integers), then the bytes
 // the values are taken from.
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   });
   try {
-    fmt::open_out(16, "/dev/null");
+    fmt::attach(16, fuzz::sunk());
     fmt::write(16, p, v.items());
     fmt::close(16);
   } catch (const fuzz::ended&) {

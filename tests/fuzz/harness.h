@@ -2,14 +2,11 @@
 // report, a stop) are expected outcomes of hostile input, not crashes: the
 // end hook turns them into an exception that the target catches.
 #pragma once
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "fmt/channel.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
 
@@ -21,14 +18,21 @@ struct ended {
 
 inline void on_end(int status, const std::string&) { throw ended{status}; }
 
-// Console output goes nowhere: titles and tables would only slow the run.
+// Records that go nowhere: titles, tables and written files would only
+// slow the run.
+struct nowhere final : fmt::sink {
+  bool put(const char*, int32_t, bool) override { return true; }
+};
+
+inline nowhere& sunk() {
+  static nowhere n;
+  return n;
+}
+
+// The console writes nowhere; no target touches the file system.
 inline void init() {
   fmt::set_end_hook(on_end);
-  int fd = ::open("/dev/null", O_WRONLY);
-  if (fd >= 0) {
-    ::dup2(fd, 1);
-    ::close(fd);
-  }
+  fmt::attach_console(nullptr, &sunk());
 }
 
 // The input up to its first line feed, and the rest after it.
@@ -37,17 +41,6 @@ inline std::string_view line(std::string_view& in) {
   std::string_view l = in.substr(0, nl);
   in = nl == in.npos ? std::string_view() : in.substr(nl + 1);
   return l;
-}
-
-// A scratch file of this process, rewritten for every input.
-inline std::string scratch(const char* tag, std::string_view body) {
-  std::string name = "/tmp/lvk-" + std::string(tag) + "-" + std::to_string(::getpid());
-  FILE* f = std::fopen(name.c_str(), "wb");
-  if (f) {
-    std::fwrite(body.data(), 1, body.size(), f);
-    std::fclose(f);
-  }
-  return name;
 }
 
 // Up to 8 items of the kinds a line of the input names: i integer, r real,

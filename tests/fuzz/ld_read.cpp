@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fmt::memory_lines answers(in);
   try {
     // Two reads in a row, as the dialogue asks one question after another.
-    fmt::ld_read(v.items(), &answers);
-    fmt::ld_read(v.items(), &answers);
+    fmt::ld_read_from(answers, fmt::con, v.items());
+    fmt::ld_read_from(answers, fmt::con, v.items());
   } catch (const fuzz::ended&) {
   }
   return 0;

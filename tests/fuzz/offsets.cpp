@@ -22,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto t = std::make_unique<pair_tables>();
   std::string_view in(reinterpret_cast<const char*>(data), size);
   std::string_view form = fuzz::line(in);
-  std::string name = fuzz::scratch("off", in);
+  const std::string name = "offsets.txt";
+  fmt::memory_files files;
+  files.files[name] = std::string(in);
+  fmt::attach_files(&files);
   for (int32_t kind = 1; kind <= 2; kind++) {
     init_run(*r);
     init_pair(*t);
@@ -56,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fmt::close_all();
   }
+  fmt::attach_files(nullptr);
   return 0;
 }

@@ -20,8 +20,9 @@ namespace {
 
 // The second line of the failure report a write ends with, or "done".
 std::string write_report(const std::string& form, items list) {
+  memory_sink out;
   ended e = run_to_end([&] {
-    open_out(16, "/dev/null");
+    attach(16, out);
     write(16, compile(form), list);
     fmt::close(16);
   });
@@ -33,8 +34,8 @@ std::string write_report(const std::string& form, items list) {
 // The outcome of an internal read with an error branch, and its message.
 std::string read_outcome(const std::string& form, const std::string& rec) {
   int32_t i = 0;
-  int32_t o = read_internal(rec, compile(form), {it(i)}, on_both);
-  return o == done ? "done " + std::to_string(i) : o == eof ? "eof" : last_message();
+  fmt::result o = read_internal(rec, compile(form), {it(i)}, on_both);
+  return o == done ? "done " + std::to_string(i) : o == eof ? "eof" : o.message;
 }
 
 std::string nested(int n, const char* inner) {
@@ -114,47 +115,48 @@ TEST(hostile_record, nul_bytes_and_long_records) {
 
 }  // namespace
 
+
 namespace {
 
-std::string contents(const char* name) {
-  std::string s;
-  if (FILE* f = std::fopen(name, "rb")) {
-    char b[4096];
-    size_t n;
-    while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
-    std::fclose(f);
+// Records are kept to their bound, whatever a line holds: the rest of the
+// line is read past, and tabs expand no further.
+TEST(hostile_record, long_lines_are_kept_to_the_bound) {
+  const std::string huge(max_record + 1000, 'x');
+  const std::string tabs(100000, '\t');
+  struct {
+    const char* name;
+    std::string text;
+    int32_t tab;
+    size_t first_len;
+    char fill;
+  } cases[] = {
+      {"a line past the bound", huge + "\nnext", 8, max_record, 'x'},
+      {"tabs at the widest width", tabs + "\nnext", 1000, max_record, ' '},
+      {"carriage returns dropped", std::string(3 * max_record, '\r') + "ab\nnext", 8, 2, 'a'},
+  };
+  for (auto& c : cases) {
+    memory_lines src(c.text);
+    src.line.tab = c.tab;
+    record r;
+    ASSERT_EQ(src.next(r), rs::ok) << c.name;
+    EXPECT_EQ(size_t(r.len), c.first_len) << c.name;
+    EXPECT_EQ(r.s[0], c.fill) << c.name;
+    ASSERT_EQ(src.next(r), rs::ok) << c.name;
+    EXPECT_EQ(std::string(r.s, size_t(r.len)), "next") << c.name;
   }
-  return s;
 }
 
-// Every file the run has written is whole on disk when a later statement
-// ends the run: closed files at once, open ones when the report closes them,
-// a record left open by "$" completed.
-TEST(hostile_output, files_are_complete_when_a_later_statement_fails) {
-  char dir[] = "/tmp/lvk-out-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string a = std::string(dir) + "/a", b = std::string(dir) + "/b";
-  const std::string c = std::string(dir) + "/c";
-  std::string big(100000, 'x');  // more than the channel's buffer
-  ended e = run_to_end([&] {
-    open_out(16, a);
-    write(16, fixed("(a)"), {txt(big.data(), int32_t(big.size()))});
-    write(16, fixed("(1x,i4)"), {it(int32_t(1953))});
-    fmt::close(16);
-    open_out(17, b);
-    write(17, fixed("(1x,'Year')"), {});
-    open_out(18, c);
-    write(18, fixed("(1x,'open record',$)"), {});
-    write(17, compile("(i2"), {});  // a format that cannot be interpreted
+// A line that never ends ends the run, even in a statement with branches.
+TEST(hostile_record, a_line_without_an_end_ends_the_run) {
+  ended e = run_to_end([] {
+    open_in(14, "/dev/zero");
+    text<80> line;
+    read(14, fixed<"(a80)">(), {it(line)}, on_both);
   });
   EXPECT_EQ(e.status, 255);
-  EXPECT_EQ(contents(a.c_str()), big + "\n 1953\n");
-  EXPECT_EQ(contents(b.c_str()), " Year\n");
-  EXPECT_EQ(contents(c.c_str()), " open record\n");
-  std::remove(a.c_str());
-  std::remove(b.c_str());
-  std::remove(c.c_str());
-  rmdir(dir);
+  EXPECT_EQ(e.text,
+            "? Run-time error in formatted input/output\n"
+            "? Input record too long: no line end in 256 MiB\n? READ(UNIT=14,...\n");
 }
 
 }  // namespace

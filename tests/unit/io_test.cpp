@@ -116,10 +116,10 @@ TEST(statements, read_cases) {
     values v(c.kinds);
     memory_lines src(c.input);
     program p = compile(c.format);
-    int32_t got = read_from(src, 15, p, v.run(), on_both);
+    fmt::result got = read_from(src, 15, p, v.run(), on_both);
     std::string result = got == done    ? v.show(c.kinds)
                          : got == eof ? "eof"
-                                      : std::string("error: ") + last_message();
+                                      : std::string("error: ") + got.message;
     EXPECT_EQ(result, c.expect) << c.format << " on \"" << c.input << "\"";
   }
 }
@@ -297,28 +297,41 @@ TEST(list_directed, reads_over_lines_with_nulls_repeats_and_slash) {
     for (auto& x : v.i) x = 9;
     for (auto& x : v.r) x = 9.5f;
     memory_lines src(c.input);
-    ld_read(v.run(), &src);
+    ld_read_from(src, con, v.run());
     EXPECT_EQ(v.show(c.kinds), c.expect) << c.input;
   }
 }
 
+// Reported under the unit of the source read.
 TEST(list_directed, bad_number_and_end_of_input_end_the_run) {
-  ended e = run_to_end([] {
-    float f;
-    memory_lines src("abc");
-    ld_read({it(f)}, &src);
-  });
-  EXPECT_EQ(e.text,
-            "? Run-time error in formatted input/output\n? Illegal character in numeric input\n"
-            "? READ(UNIT=*,...\n");
-  e = run_to_end([] {
-    float f;
-    memory_lines src("\n\n");
-    ld_read({it(f)}, &src);
-  });
-  EXPECT_EQ(e.text,
-            "? Run-time error in formatted input/output\n? Attempt to read past end of file\n"
-            "? READ(UNIT=*,...\n");
+  struct {
+    const char* input;
+    int32_t unit;
+    const char* report;
+  } cases[] = {
+      {"abc", con,
+       "? Run-time error in formatted input/output\n? Illegal character in numeric input\n"
+       "? READ(UNIT=*,...\n"},
+      {"\n\n", con,
+       "? Run-time error in formatted input/output\n? Attempt to read past end of file\n"
+       "? READ(UNIT=*,...\n"},
+      {"2*x", 15,
+       "? Run-time error in formatted input/output\n? Illegal character in numeric input\n"
+       "? READ(UNIT=15,...\n"},
+      {"", 14,
+       "? Run-time error in formatted input/output\n? Attempt to read past end of file\n"
+       "? READ(UNIT=14,...\n"},
+  };
+  for (const auto& c : cases) {
+    ended e = run_to_end([&] {
+      float f = 0.0f;
+      item one = it(f);
+      memory_lines src(c.input);
+      ld_read_from(src, c.unit, {&one, 1});
+    });
+    EXPECT_EQ(e.status, 255) << c.input;
+    EXPECT_EQ(e.text, c.report) << c.input;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-// Ring-width files for tests: scratch files, a series written in the decade
-// layout, and the series of a file as the run flow reads them with trrw.
+// Ring-width files for tests: files held in memory by name, a series written
+// in the decade layout, and the series of a file as the run flow reads them
+// with trrw.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +15,21 @@
 
 namespace {
 
-std::string scratch(const std::string& text) {
-  static int n = 0;
-  std::string p = testing::TempDir() + "rw_" + std::to_string(getpid()) + "_" +
-                  std::to_string(n++);
-  std::ofstream(p, std::ios::binary) << text;
-  return p;
-}
+// Files of a test, in memory: while the object lives every name the program
+// opens is looked up among them, not on disk.
+struct test_files {
+  fmt::memory_files m;
+  test_files() { fmt::attach_files(&m); }
+  ~test_files() { fmt::attach_files(nullptr); }
+  test_files(const test_files&) = delete;
+  test_files& operator=(const test_files&) = delete;
+  // A new file of that text; its name.
+  std::string add(const std::string& text) {
+    std::string name = "rw" + std::to_string(m.files.size()) + ".txt";
+    m.files[name] = text;
+    return name;
+  }
+};
 
 // The series of one file as the run flow reads them: one trrw call each.
 struct series {
@@ -37,7 +44,8 @@ struct reader {
   line80 line;
   std::string dropped;  // the series the end of the file cut off, if any
   std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
-    fmt::open_in(14, scratch(text));
+    test_files files;
+    fmt::open_in(14, files.add(text));
     std::vector<series> out;
     for (;;) {
       id8 id;

@@ -364,7 +364,8 @@ TEST(rwformat, series_loop) {
   auto p = std::make_unique<pair_tables>();
   init_run(*r);
   init_pair(*p);
-  r->rw_file_names(1).set(scratch("Year,PINUS001A,OAK2,PINUS001B\n1900,1.25,NA,0.5\n1901,1.5,2,0.75\n"));
+  test_files files;
+  r->rw_file_names(1).set(files.add("Year,PINUS001A,OAK2,PINUS001B\n1900,1.25,NA,0.5\n1901,1.5,2,0.75\n"));
   r->file_count = 1;
   std::vector<std::string> written;
   read_series(*r, *p, 1, &written);

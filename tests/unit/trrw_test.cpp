@@ -1,9 +1,7 @@
-// The ring-width reader and the block reader, on small files.
+// The ring-width reader and the block reader, on small files held in memory.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -207,7 +205,8 @@ TEST(datar, header_rules) {
     auto t = std::make_unique<block>();
     t->line.set("title");
     int32_t count = 0, first = 0;
-    fmt::open_in(14, scratch(c.text));
+    test_files files;
+    fmt::open_in(14, files.add(c.text));
     datar(t->line, count, t->values, first, 14, max_year);
     fmt::close(14);
     EXPECT_EQ(count, c.count) << c.name;
@@ -233,7 +232,8 @@ TEST(datar, failures_keep_count_and_values) {
     auto t = std::make_unique<block>();
     t->values(25) = 7.0f;
     int32_t count = 0, first = 0;
-    fmt::open_in(14, scratch(c.text));
+    test_files files;
+    fmt::open_in(14, files.add(c.text));
     EXPECT_EQ(datar(t->line, count, t->values, first, 14, max_year), c.end) << c.name;
     fmt::close(14);
     EXPECT_EQ(count, 25) << c.name;
@@ -245,7 +245,8 @@ TEST(datar, failures_keep_count_and_values) {
 TEST(datar, count_above_capacity_reads_nothing) {
   auto t = std::make_unique<block>();
   int32_t count = 0, first = 0;
-  fmt::open_in(14, scratch(header(max_year + 1, 1, "(10F8.3)") + "\n" + values(1, 10)));
+  test_files files;
+  fmt::open_in(14, files.add(header(max_year + 1, 1, "(10F8.3)") + "\n" + values(1, 10)));
   datar(t->line, count, t->values, first, 14, max_year);
   fmt::close(14);
   EXPECT_EQ(count, max_year + 1);

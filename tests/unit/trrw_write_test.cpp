@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "fmt/channel.h"
 #include "input/trrw.h"
@@ -15,22 +10,17 @@
 
 namespace {
 
-// One series written in mode "MW" to a scratch file; the file's text.
+// One series written in mode "MW"; the file's text.
 std::string write_series(int32_t first, const std::vector<float>& values) {
   auto v = std::make_unique<vec<float, max_year>>();
   for (size_t j = 0; j < values.size(); j++) (*v)(int32_t(j) + 1) = values[j];
   id8 id("W1");
   int32_t count = int32_t(values.size());
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("trrw_write_" + std::to_string(::getpid()))).string();
-  fmt::open_out(16, path);
+  fmt::memory_sink file;
+  fmt::attach(16, file);
   trrw_write(id, first, count, *v, 16);
   fmt::close(16);
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  std::filesystem::remove(path);
-  return s.str();
+  return file.text;
 }
 
 TEST(trrw_write, thousandths_rounded_half_away_from_zero) {

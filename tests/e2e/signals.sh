@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# A large job (50 pairs, some 330 MB of results) ended by SIGINT, SIGTERM and
+# SIGHUP at several moments, over the files of an earlier run. Each time every
+# file is either as it was or complete and new, never partial; the three
+# summary files are replaced together; no temporary file is left; the run
+# ends with 128 + the signal's number and one line on standard error.
+#   signals.sh PROGRAM
+set -u
+prog=$(realpath "$1")
+. "$(dirname "$0")/bigjob.sh"
+scratch
+# Job control: a run in the background gets SIGINT as from a terminal,
+# instead of starting with it ignored.
+set -m
+
+fails=0
+bad() { echo "--- $*"; fails=1; }
+
+outputs=$(job_outputs 50)
+job_answers 50 1 > answers.in
+
+now() { date +%s%N; }
+
+# The complete new files, from a run in a directory of its own; the earlier
+# files, from other ring widths, kept as hard links in old/ so that each try
+# starts from them (a rename leaves the link in old/ as it was).
+job . 50 0
+job new 50 0
+job old 50 3
+inputs_sum=$(cat r01.rw p01.pi rw.lst pi.lst | md5sum)
+start=$(now)
+(cd new && "$prog" < ../answers.in > /dev/null) || { echo "--- the full run failed"; exit 1; }
+span=$(( ($(now) - start) / 1000000 ))  # milliseconds
+(cd old && "$prog" < ../answers.in > /dev/null && rm -f ./*.rw ./*.pi ./*.lst) ||
+  { echo "--- the earlier run failed"; exit 1; }
+declare -A old_sum new_sum
+for f in $outputs; do
+  old_sum[$f]=$(md5sum < "old/$f")
+  new_sum[$f]=$(md5sum < "new/$f")
+  [ "${old_sum[$f]}" != "${new_sum[$f]}" ] || { echo "--- $f: old and new alike"; exit 1; }
+  ln "old/$f" "$f"
+done
+rm -rf new
+expected_names=$( (ls -A; echo) | sort)
+
+try() {  # signal, delay in milliseconds
+  local sig=$1 delay=$2
+  for f in $outputs; do ln -f "old/$f" "$f"; done
+  "$prog" < answers.in > run.out 2> run.err &
+  local pid=$!
+  sleep "$(awk -v d="$delay" 'BEGIN { printf "%.3f", d / 1000 }')"
+  kill -s "$sig" "$pid" 2>/dev/null
+  wait "$pid"
+  local status=$?
+  local num
+  num=$(kill -l "$sig")
+  local what="SIG$sig after ${delay} ms"
+  if [ "$status" = 0 ]; then
+    [ -s run.err ] && bad "$what: standard error after a normal end"
+  else
+    interrupted=$((interrupted + 1))
+    [ "$status" = $((128 + num)) ] || bad "$what: exit status $status"
+    [ "$(cat run.err)" = " Run interrupted by SIG$sig: no file was left half-written" ] ||
+      bad "$what: standard error: $(head -c 300 run.err)"
+  fi
+  local replaced=0 summaries=""
+  for f in $outputs; do
+    local s
+    s=$(md5sum < "$f")
+    if [ "$s" = "${new_sum[$f]}" ]; then
+      replaced=$((replaced + 1))
+      case $f in *.out) summaries="${summaries}n" ;; esac
+    elif [ "$s" = "${old_sum[$f]}" ]; then
+      [ "$status" = 0 ] && bad "$what: $f not replaced by a run that ended normally"
+      case $f in *.out) summaries="${summaries}o" ;; esac
+    else
+      bad "$what: $f is neither the earlier file nor the new one"
+    fi
+  done
+  case $summaries in nnn | ooo) ;; *) bad "$what: the summary files were not replaced together ($summaries)" ;; esac
+  rm -f run.out run.err
+  local names
+  names=$( (ls -A; echo) | sort)
+  [ "$names" = "$expected_names" ] || bad "$what: files left: $(comm -13 <(echo "$expected_names") <(echo "$names") | tr '\n' ' ')"
+  echo "SIG$sig after $delay of $span ms: status $status, $replaced of 53 files new"
+}
+
+interrupted=0
+sigs=(INT TERM HUP INT TERM INT TERM)
+n=0
+for pct in 2 10 25 40 55 70 85; do
+  try "${sigs[$n]}" $((span * pct / 100))
+  n=$((n + 1))
+done
+[ "$interrupted" -ge 5 ] || bad "only $interrupted of 7 runs were interrupted"
+
+# At a prompt, waiting for an answer that does not come: the input is a pipe
+# held open here.
+for f in $outputs; do ln -f "old/$f" "$f"; done
+mkfifo answers
+"$prog" < answers > run.out 2> run.err &
+pid=$!
+exec 3> answers
+sleep 0.3
+kill -s TERM "$pid"
+wait "$pid"
+status=$?
+exec 3>&-
+[ "$status" = 143 ] || bad "SIGTERM at the pause: exit status $status"
+[ "$(cat run.err)" = " Run interrupted by SIGTERM: no file was left half-written" ] ||
+  bad "SIGTERM at the pause: standard error: $(cat run.err)"
+for f in $outputs; do cmp -s "$f" "old/$f" || bad "SIGTERM at the pause: $f changed"; done
+rm -f run.out run.err answers
+
+[ "$(cat r01.rw p01.pi rw.lst pi.lst | md5sum)" = "$inputs_sum" ] || bad "an input changed"
+exit $fails
