@@ -1,13 +1,13 @@
-// A plot file written whole or not at all: PLplot writes a temporary file
-// beside the target, which is renamed over the target only when the drawing
-// has succeeded.
+// A plot file written whole or not at all, through the program's one
+// mechanism for that: the drawing writes a temporary file beside the target,
+// which replaces the target only when the drawing has succeeded.
 #pragma once
 #include <string>
+#include "fmt/whole.h"
 
 struct plot_file {
-  std::string target;  // the file the plot becomes (symbolic links followed)
-  std::string temp;    // the temporary beside it
-  int fd = -1;         // open on the temporary, for the drawing to write
+  fmt::staged file;
+  int fd() const { return file.fd; }  // open on the temporary, for the drawing to write
 };
 
 // Creates the temporary for the file `name`; false, with the system's text

@@ -76,7 +76,7 @@ bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
   }
   plot_settings on_file = s;
   on_file.device.set(save_device(name));
-  paint_result r = paint(on_file, p, kind, title, f.fd);
+  paint_result r = paint(on_file, p, kind, title, f.fd());
   if (r.how != painted::yes) {
     drop_plot_file(f);
     say(fixed<"(15x,'The plot is not saved: ',a)">(), r.reason);
