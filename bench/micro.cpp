@@ -32,7 +32,7 @@ BENCHMARK(f11_6);
 
 void decade_line(benchmark::State& s) {
   const fmt::text<80> line("P01S001 1860   147   138   151   125   144   122   164   183   158   130");
-  const fmt::program& f = fmt::fixed("(A,T9,I4,10I6)");
+  const fmt::program& f = fmt::fixed<"(A,T9,I4,10I6)">();
   fmt::text<8> id;
   int32_t year = 0, v[10];
   for (auto _ : s) {
@@ -63,7 +63,7 @@ BENCHMARK(column_row);
 
 void summary_row(benchmark::State& s) {
   fmt::open_out(16, "/dev/null");
-  const fmt::program& f = fmt::fixed("(1x,i5,100f12.6)");
+  const fmt::program& f = fmt::fixed<"(1x,i5,100f12.6)">();
   float row[50];
   for (int32_t i = 0; i < 50; i++) row[i] = sample(i);
   int32_t y = 1;

@@ -15,7 +15,6 @@
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "fmt/messages.h"
-#include "fmt/mute.h"
 #include "fmt/whole.h"
 
 namespace fmt {
@@ -286,7 +285,6 @@ source& console_in() { return con_in ? *con_in : stdin_lines(); }
 
 sink& console_out() {
   if (con_out) return *con_out;
-  if (sink* m = muted_console()) return *m;
   return stdout_sink();
 }
 

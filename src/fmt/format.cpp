@@ -5,9 +5,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <memory>
-#include <mutex>
-#include <unordered_map>
 
 #include "fmt/messages.h"
 
@@ -264,20 +261,6 @@ program compile(std::string_view text) {
     ps.p.ops.push_back(op{opc::end});
   }
   return std::move(ps.p);
-}
-
-}  // namespace fmt
-
-namespace fmt {
-
-const program& fixed(const char* text) {
-  // One table for every thread; a program, once made, never moves.
-  static std::mutex guard;
-  static std::unordered_map<const char*, std::unique_ptr<program>> kept;
-  std::lock_guard<std::mutex> hold(guard);
-  auto& p = kept[text];
-  if (!p) p = std::make_unique<program>(compile(text));
-  return *p;
 }
 
 }  // namespace fmt

@@ -67,7 +67,4 @@ const program& fixed() {
   return p;
 }
 
-// The older form, keyed by the text's address; being replaced by fixed<>().
-const program& fixed(const char* text);
-
 }  // namespace fmt

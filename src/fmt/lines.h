@@ -74,6 +74,11 @@ struct memory_lines final : source {
 };
 
 // Records kept as a text in memory, each ended by a line feed.
+// Records that go nowhere: the console of a run that shows lines of its own.
+struct null_sink final : sink {
+  bool put(const char*, int32_t, bool) override { return true; }
+};
+
 struct memory_sink final : sink {
   std::string text;
   bool open = false;  // the last record was left open by "$"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "fmt/channel.h"
-#include "fmt/mute.h"
 #include "output/csv.h"
 #include "output/summary.h"
 #include "run/files.h"
@@ -28,7 +27,8 @@ std::string means_path(const std::string& dir) {
 
 int batch(const options& o) {
   // The readers print the dialogue's texts; a batch run shows its own lines.
-  fmt::mute_console(true);
+  static fmt::null_sink nowhere;
+  fmt::attach_console(nullptr, &nowhere);
   const run_files f = gather(o);
 
   static auto r = std::make_unique<run_tables>();
