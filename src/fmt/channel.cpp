@@ -43,7 +43,9 @@ struct channel {
 
 constexpr int32_t max_unit = 100;
 thread_local channel units[max_unit];
-thread_local std::vector<std::pair<int32_t, output>> closed_held;  // awaiting commit_held
+using held_list = std::vector<std::pair<int32_t, output>>;
+thread_local held_list closed_held;  // awaiting commit_held
+thread_local bool hold_all = false;  // every output of this thread held
 thread_local memory_files* in_memory = nullptr;
 thread_local source* con_in = nullptr;
 thread_local sink* con_out = nullptr;
@@ -153,7 +155,7 @@ void open_out(int32_t unit, std::string_view name, bool hold) {
   }
   c->out = c->own_out.get();
   c->named = true;
-  c->hold = hold;
+  c->hold = hold || hold_all;
   c->dest = std::move(o);
 }
 
@@ -189,9 +191,10 @@ void close(int32_t unit) {
   fail_os(err, "CLOSE", unit);
 }
 
-void commit_held() {
-  auto group = std::move(closed_held);
-  closed_held.clear();
+namespace {
+
+// Replaces the earlier files of the group together, or none of them.
+void commit_list(held_list group) {
   signals_held whole_group;
   // A directory that has come to stand at one of the names since its open
   // would stop the group halfway: look first, replace after.
@@ -207,6 +210,59 @@ void commit_held() {
       fail_os(e, "CLOSE", group[i].first);
     }
   }
+}
+
+void drop_list(held_list& group) {
+  for (auto& h : group) drop(h.second);
+  group.clear();
+}
+
+}  // namespace
+
+struct held_group::files {
+  held_list list;
+};
+
+held_group::held_group() : f(std::make_unique<files>()) {}
+held_group::held_group(held_group&&) noexcept = default;
+held_group& held_group::operator=(held_group&& o) noexcept {
+  if (f) drop_list(f->list);
+  f = std::move(o.f);
+  return *this;
+}
+held_group::~held_group() {
+  if (f) drop_list(f->list);
+}
+
+void hold_outputs(bool on) { hold_all = on; }
+bool holding_outputs() { return hold_all; }
+
+void hold_staged(int32_t unit, staged f) {
+  output o;
+  o.name = f.final;
+  o.file = std::move(f);
+  closed_held.emplace_back(unit, std::move(o));
+}
+
+held_group take_held() {
+  held_group g;
+  g.f->list = std::move(closed_held);
+  closed_held.clear();
+  return g;
+}
+
+void commit_held(held_group& g) {
+  held_list group = std::move(g.f->list);
+  g.f->list.clear();
+  commit_list(std::move(group));
+}
+
+void discard_held(held_group& g) { drop_list(g.f->list); }
+
+void commit_held() {
+  held_list group = std::move(closed_held);
+  closed_held.clear();
+  commit_list(std::move(group));
 }
 
 void close_all() {

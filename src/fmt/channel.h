@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "fmt/lines.h"
+#include "fmt/whole.h"
 
 namespace fmt {
 
@@ -27,6 +29,29 @@ void backspace(int32_t unit);  // step an input channel back by one line
 // Every held file that has been closed replaces its earlier file. A failure
 // is the runtime failure report of the CLOSE of its channel.
 void commit_held();
+// For work done on another thread than the one that decides when its files
+// may replace their earlier ones: while this thread holds its outputs, every
+// file it opens for writing is held, and so is every file it stages for a
+// writer that takes a name (hold_staged). take_held hands the files it has
+// closed held to any thread, which commits them together, or drops them
+// (removing their temporary files) by discarding the group or letting it go.
+struct held_group {
+  struct files;
+  std::unique_ptr<files> f;
+  held_group();
+  held_group(held_group&&) noexcept;
+  held_group& operator=(held_group&&) noexcept;
+  ~held_group();
+};
+void hold_outputs(bool on);
+bool holding_outputs();
+// A staged file (see whole.h) whose writer is done, held with this thread's
+// closed files; a failure at its commit is reported under unit.
+void hold_staged(int32_t unit, staged f);
+held_group take_held();
+void commit_held(held_group& g);
+void discard_held(held_group& g);
+
 // The normal end: every open file completed and closed, every held file
 // committed, the console's output written out.
 void close_all();
