@@ -65,12 +65,38 @@ uint64_t eight(uint32_t x) {
 void store8(char* p, uint64_t x) { std::memcpy(p, &x, 8); }
 void store4(char* p, uint32_t x) { std::memcpy(p, &x, 4); }
 
+// The last `shown` digits of dg (digit values, 8 - shown leading zeros),
+// right-aligned in 8 bytes with the sign (if any) before them and blanks in
+// front; shown <= 7 when there is a sign.
+uint64_t right_aligned(uint64_t dg, int32_t shown, char sg) {
+  const uint64_t keep = (~uint64_t(0) << (4 * (8 - shown))) << (4 * (8 - shown));
+  uint64_t r = ((dg + zeros8) & keep) | (blanks8 & ~keep);
+  if (sg) {
+    const int32_t at = 8 * (7 - shown);
+    r = (r & ~(uint64_t(0xff) << at)) | uint64_t(uint8_t(sg)) << at;
+  }
+  return r;
+}
+
+// Columns 0 .. w-1 at out: blanks, then the last (up to 8) bytes of r.
+void put_right(char* out, int32_t w, uint64_t r) {
+  if (w >= 8) {
+    std::memset(out, ' ', size_t(w - 8));
+    store8(out + w - 8, r);
+  } else if (w >= 4) {
+    store4(out, uint32_t(r >> (8 * (8 - w))));
+    store4(out + w - 4, uint32_t(r >> 32));
+  } else {
+    for (int32_t i = 0; i < w; i++) out[i] = char(r >> (8 * (8 - w + i)));
+  }
+}
+
 // One value into w columns with d decimals, the edit already found fit:
 // W and D are the same as compile-time constants, or 0 for any.
 template <int32_t W, int32_t D>
 inline void one(float v, int32_t w, int32_t d, bool sp, char* out) {
   if constexpr (W > 0) w = W, d = D;
-  const uint32_t u = std::bit_cast<uint32_t>(v) & 0x7fffffffu;  // |v|, minus zero included
+  const uint32_t bits = std::bit_cast<uint32_t>(v), u = bits & 0x7fffffffu;  // |v|
   if (u >= below_1e7) {
     const edit e{'F', w, d, -1, 0, false, sp};
     return out_real(e, v, out);
@@ -90,35 +116,19 @@ inline void one(float v, int32_t w, int32_t d, bool sp, char* out) {
   const uint64_t dg = eight(n);
   const uint64_t ig = dg << (8 * s);
   const uint64_t fg = (((dg >> (8 * (7 - s))) >> 8) << (8 * (7 - d))) << 8;
-  const int32_t intd = 8 - std::countr_zero(ig) / 8;  // 0 for n < 10^s
-  const char sg = v < 0 ? '-' : sp ? '+' : 0;
+  const int32_t intd = 8 - int32_t(uint32_t(std::countr_zero(ig)) >> 3);  // 0 for n < 10^s
+  const char sg = bits > 0x80000000u ? '-' : sp ? '+' : 0;  // minus zero has no sign
   const int32_t need = (sg ? 1 : 0) + intd + 1 + d;
   if (need > w) {
     std::memset(out, '*', size_t(w));
     return;
   }
   const int32_t shown = intd + (intd == 0 && need < w);  // "0." when there is room
-  // The columns before the point, right-aligned in 8 bytes: blanks, the
-  // sign, the integer digits.
-  const uint64_t keep = (~uint64_t(0) << (4 * (8 - shown))) << (4 * (8 - shown));
-  uint64_t left = ((ig + zeros8) & keep) | (blanks8 & ~keep);
-  if (sg) {
-    const int32_t at = 8 * (7 - shown);
-    left = (left & ~(uint64_t(0xff) << at)) | uint64_t(uint8_t(sg)) << at;
-  }
-  // The decimals first: their word also covers columns that the point and
-  // the integer part then overwrite.
+  // The decimals first: their word also covers columns that the integer part
+  // and the point then overwrite.
   const int32_t lw = w - d - 1;
   store8(out + w - 8, fg + zeros8);
-  if (lw >= 8) {
-    std::memset(out, ' ', size_t(lw - 8));
-    store8(out + lw - 8, left);
-  } else if (lw >= 4) {
-    store4(out, uint32_t(left >> (8 * (8 - lw))));
-    store4(out + lw - 4, uint32_t(left >> 32));
-  } else {
-    for (int32_t i = 0; i < lw; i++) out[i] = char(left >> (8 * (8 - lw + i)));
-  }
+  put_right(out, lw, right_aligned(ig, shown, sg));
   out[lw] = '.';
 }
 
@@ -135,12 +145,6 @@ void run(const edit& e, const float* v, int32_t n, char* out) {
 
 }  // namespace
 
-bool fast_fixed(const edit& e, float v, char* out) {
-  if (!fits(e) || !(v > -1e7f && v < 1e7f)) return false;
-  one<0, 0>(v, e.w, e.d < 0 ? 0 : e.d, e.sp, out);
-  return true;
-}
-
 bool fast_fixed_run(const edit& e, const float* v, int32_t n, char* out) {
   if (!fits(e)) return false;
   // The fields of the result and summary files, with their widths known to
@@ -153,6 +157,28 @@ bool fast_fixed_run(const edit& e, const float* v, int32_t n, char* out) {
     run<0, 0>(e, v, n, out);
   }
   return true;
+}
+
+bool fast_int(const edit& e, int32_t v, char* out) {
+  const int32_t w = e.w, m = e.kind == 'I' && e.d >= 0 ? e.d : 1;
+  const uint32_t a = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
+  if (w > 40 || m < 1 || m > 7 || a >= 100000000u) return false;
+  const uint64_t dg = eight(a);
+  const int32_t nd = 8 - int32_t(uint32_t(std::countr_zero(dg)) >> 3), digits = nd > m ? nd : m;
+  const char sg = v < 0 ? '-' : e.sp ? '+' : 0;
+  const int32_t len = digits + (sg ? 1 : 0);
+  if (len > w) {
+    std::memset(out, '*', size_t(w));
+  } else if (len > 8) {
+    return false;  // eight digits and a sign
+  } else {
+    put_right(out, w, right_aligned(dg, digits, sg));
+  }
+  return true;
+}
+
+bool fast_fixed(const edit& e, float v, char* out) {
+  return v > -1e7f && v < 1e7f && fast_fixed_run(e, &v, 1, out);
 }
 
 }  // namespace fmt

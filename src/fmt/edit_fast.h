@@ -1,4 +1,4 @@
-// The quick path of F editing, for the fields a run writes by the million.
+// The quick paths of F and I editing, for the fields a run writes by the million.
 #pragma once
 #include "fmt/edit.h"
 
@@ -13,5 +13,9 @@ bool fast_fixed(const edit& e, float v, char* out);
 // the quick path go to out_real one by one. False, nothing written, for an
 // edit the quick path does not take.
 bool fast_fixed_run(const edit& e, const float* v, int32_t n, char* out);
+
+// Iw and Iw.m (m <= 7; G for an integer item) for |v| < 10^8 and w <= 40, in
+// the same way; false, nothing written, otherwise.
+bool fast_int(const edit& e, int32_t v, char* out);
 
 }  // namespace fmt

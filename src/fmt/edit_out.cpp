@@ -2,7 +2,8 @@
 // Digits of reals come from the exact expansion cut at 8 significant digits
 // (decimal8), never from the C library's rounding, so the results files carry
 // the same digits on every platform. The common F fields take the quicker
-// path of edit_fast.cpp, which gives the same characters.
+// path of edit_fast.cpp, which gives the same characters; so do the common
+// I fields.
 #include <cstring>
 
 #include "fmt/decimal.h"
@@ -186,7 +187,7 @@ bool finite(float v) { return v == v && v - v == 0; }
 
 void out_int(const edit& e, int32_t v, char* out) {
   int32_t w = e.w;
-  if (w <= 0) return;
+  if (w <= 0 || fast_int(e, v, out)) return;
   // Iw.m asks for m digits; G for an integer item is I with the width alone.
   int32_t m = e.kind == 'I' && e.d >= 0 ? e.d : 1;
   uint32_t a = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
