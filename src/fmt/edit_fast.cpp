@@ -1,9 +1,10 @@
 // Fw.d from the bits of the float: |v| = m / 2^k, and the digits kept are the
 // integer n = m * 10^s / 2^k rounded half up, s the decimals kept (d, or fewer
 // so that at most 7 significant digits show). One product, one shift, table
-// look-ups for the rest, and no branch on the value but its sign. Rounding
-// the exact value once is rounding its 8-digit cut as the general path does,
-// since no halfway point has a 9th digit.
+// look-ups for the rest, and no branch on the value but its sign and whether
+// it fits. Rounding the exact value once is rounding its 8-digit cut as the
+// general path does, since no halfway point has a 9th digit. Iw takes the
+// same digit table and the same right-aligned stores.
 #include "fmt/edit_fast.h"
 
 #include <bit>
@@ -95,7 +96,10 @@ void put_right(char* out, int32_t w, uint64_t r) {
 // W and D are the same as compile-time constants, or 0 for any.
 template <int32_t W, int32_t D>
 inline void one(float v, int32_t w, int32_t d, bool sp, char* out) {
-  if constexpr (W > 0) w = W, d = D;
+  if constexpr (W > 0) {
+    w = W;
+    d = D;
+  }
   const uint32_t bits = std::bit_cast<uint32_t>(v), u = bits & 0x7fffffffu;  // |v|
   if (u >= below_1e7) {
     const edit e{'F', w, d, -1, 0, false, sp};
@@ -162,7 +166,7 @@ bool fast_fixed_run(const edit& e, const float* v, int32_t n, char* out) {
 bool fast_int(const edit& e, int32_t v, char* out) {
   const int32_t w = e.w, m = e.kind == 'I' && e.d >= 0 ? e.d : 1;
   const uint32_t a = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
-  if (w > 40 || m < 1 || m > 7 || a >= 100000000u) return false;
+  if (w < 1 || w > 40 || m < 1 || m > 7 || a >= 100000000u) return false;
   const uint64_t dg = eight(a);
   const int32_t nd = 8 - int32_t(uint32_t(std::countr_zero(dg)) >> 3), digits = nd > m ? nd : m;
   const char sg = v < 0 ? '-' : e.sp ? '+' : 0;
