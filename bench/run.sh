@@ -18,9 +18,10 @@
 #
 # Environment: RUNS (runs per figure, default 5), SEED (generator seed,
 # default 1; the reference is for seed 1), LORVAK (the program, default
-# build/lorvak), JOBS (space-separated subset of the jobs), MICRO=0 skips
-# the micro-benchmarks, REFERENCE=update rewrites bench/reference.md5 from
-# this run's files (after a change that is meant to change them).
+# build/lorvak), BENCH_JOBS (space-separated subset of the jobs; JOBS is the
+# build's parallelism), MICRO=0 skips the micro-benchmarks, REFERENCE=update
+# rewrites bench/reference.md5 from this run's files (after a change that is
+# meant to change them).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +33,7 @@ out=$here/out
 ref=$here/reference.md5
 runs=${RUNS:-5}
 seed=${SEED:-1}
-jobs=${JOBS:-"full-col full-dec typical cap25 cap50"}
+jobs=${BENCH_JOBS:-"full-col full-dec typical cap25 cap50"}
 checked="full-col full-dec typical"
 
 [ -x "$prog" ] || { echo "no program at $prog: run 'make build' first"; exit 1; }
