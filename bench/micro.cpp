@@ -1,5 +1,6 @@
 // Micro-benchmarks of the hot paths of a full-capacity run: one field, one
-// decade line, one result row, one summary row, one format text.
+// decade line (through the statement and the direct reader), one result row,
+// one summary row, one format text.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "fmt/format.h"
 #include "fmt/io.h"
 #include "fmt/text.h"
+#include "input/decade.h"
 
 namespace {
 
@@ -42,6 +44,19 @@ void decade_line(benchmark::State& s) {
   s.SetItemsProcessed(s.iterations());
 }
 BENCHMARK(decade_line);
+
+// The same line through the direct reader.
+void decade_direct(benchmark::State& s) {
+  const fmt::text<80> line("P01S001 1860   147   138   151   125   144   122   164   183   158   130");
+  char id[8];
+  int32_t year = 0, v[10];
+  for (auto _ : s) {
+    ::decade_line(line.c, 80, id, year, v);
+    benchmark::DoNotOptimize(v);
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(decade_direct);
 
 // Rows go to a channel on /dev/null: the cost of the statement and the
 // channel's buffer, not of a disk.

@@ -1,17 +1,27 @@
 #!/bin/sh
 # Whole-run benchmarks: build/lorvak on the synthetic jobs of gen.py, beside
-# two baselines measured in the same run on the same machine:
-#   floor    copying the job's input bytes and writing as many output bytes
-#            as the run wrote (cat and head), the least any program could do;
+# the baselines measured in the same run on the same machine:
+#   floor    floor.c: reads every input file of the job and writes files of
+#            exactly the sizes the run wrote, 64 KiB a write; the least any
+#            program doing the job could take;
 #   fortran  fbase.f90, the same records through a Fortran runtime's
-#            formatted I/O (Column-layout jobs only; skipped without gfortran).
-# Prints the median of RUNS runs (default 5) of each, the ratios, and PASS or
-# MISS for each target. A miss is reported, never an error: the exit status
-# is 0 whenever the figures could be taken.
+#            formatted I/O (full-col and typical; skipped without gfortran);
+#   batch    the full-col job through the command line, when the program
+#            has one (probed with --version).
+# Every program writes into a directory whose outputs were removed
+# beforehand (untimed); the programs take turns run by run, after one
+# warm-up run each, and each figure is the median of RUNS runs. Prints the
+# table of every job, the targets with PASS or MISS, and whether the result,
+# summary and console files are byte-identical to bench/reference.md5. A
+# miss is reported, never an error: the exit status is 0 whenever the
+# figures could be taken.
 #
-# Environment: RUNS (runs per figure), SEED (generator seed, default 1),
-# LORVAK (the program, default build/lorvak), MICRO=0 skips the
-# micro-benchmarks, JOBS (space-separated subset of the jobs).
+# Environment: RUNS (runs per figure, default 5), SEED (generator seed,
+# default 1; the reference is for seed 1), LORVAK (the program, default
+# build/lorvak), BENCH_JOBS (space-separated subset of the jobs; JOBS is the
+# build's parallelism), MICRO=0 skips the micro-benchmarks, REFERENCE=update
+# rewrites bench/reference.md5 from this run's files (after a change that is
+# meant to change them).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,13 +30,15 @@ prog=${LORVAK:-$root/build/lorvak}
 micro=$root/build/bench/micro
 rtime=$root/build/bench/rtime
 out=$here/out
+ref=$here/reference.md5
 runs=${RUNS:-5}
 seed=${SEED:-1}
-jobs=${JOBS:-"full-col full-dec typical cap25 cap50"}
+jobs=${BENCH_JOBS:-"full-col full-dec typical cap25 cap50"}
+checked="full-col full-dec typical"
 
 [ -x "$prog" ] || { echo "no program at $prog: run 'make build' first"; exit 1; }
 [ -x "$rtime" ] || { echo "no timing wrapper at $rtime: run 'make build' first"; exit 1; }
-mkdir -p "$out/bin"
+mkdir -p "$out/bin" "$out/samples"
 
 # Jobs: regenerated when the seed or the generator changed.
 stamp="$seed $(cksum < "$here/gen.py")"
@@ -37,6 +49,10 @@ if [ ! -f "$out/jobs/stamp" ] || [ "$(cat "$out/jobs/stamp")" != "$stamp" ]; the
   echo "$stamp" > "$out/jobs/stamp"
 fi
 
+floor=$out/bin/floor
+if [ ! -x "$floor" ] || [ "$here/floor.c" -nt "$floor" ]; then
+  ${CC:-cc} -O2 -o "$floor" "$here/floor.c"
+fi
 fortran=""
 if command -v gfortran >/dev/null 2>&1; then
   if [ ! -x "$out/bin/fbase" ] || [ "$here/fbase.f90" -nt "$out/bin/fbase" ]; then
@@ -46,6 +62,10 @@ if command -v gfortran >/dev/null 2>&1; then
 else
   echo "note: gfortran not found, the Fortran baseline is skipped"
 fi
+# Batch mode: a program without a command line runs the dialogue, which
+# fails at once on an empty standard input.
+batch=""
+if timeout 10 "$prog" --version < /dev/null > /dev/null 2>&1; then batch=1; fi
 
 # A scratch directory with links to the job's inputs and nothing else.
 scratch() {
@@ -61,90 +81,181 @@ clean() { find "$1" -maxdepth 1 -type f -delete; }
 # Bytes of the regular files in a directory: what a run wrote there.
 written() { find "$1" -maxdepth 1 -type f -printf '%s\n' | awk '{s+=$1} END {print s+0}'; }
 # Bytes of a job's input files.
-inputs() { find -L "$1" -maxdepth 1 -type f ! -name answers ! -name stamp -printf '%s\n' | awk '{s+=$1} END {print s+0}'; }
+inputs() { find -L "$1" -maxdepth 1 -type f ! -name stamp -printf '%s\n' | awk '{s+=$1} END {print s+0}'; }
+# The floor's manifest: every input of job $1, then every file the run left in $2.
+manifest() {
+  find -L "$out/jobs/$1" -maxdepth 1 -type f ! -name stamp -printf 'r %p\n' | sort
+  find "$2" -maxdepth 1 -type f -printf 'w %s %p\n' | sort
+}
+# "md5  file" for the regular files of a directory, sorted; console.out left
+# out when $2 is "noconsole".
+sums() {
+  (cd "$1" && find . -maxdepth 1 -type f ! -name "${2:-/}" -printf '%f\n' | LC_ALL=C sort |
+    while read -r f; do md5sum "$f"; done)
+}
+# Compares the files of $2 with the reference of job $1; prints a verdict.
+same_bytes() {
+  if [ "$seed" != 1 ]; then
+    echo "not checked (the reference is for SEED=1)"
+    return
+  fi
+  want=$(grep " $1/" "$ref" 2>/dev/null | sed "s| $1/| |" | LC_ALL=C sort -k2)
+  if [ -z "$want" ]; then
+    echo "no reference (REFERENCE=update sh bench/run.sh)"
+    return
+  fi
+  got=$(sums "$2" "${3:-/}")
+  [ "${3:-}" = console.out ] && want=$(echo "$want" | grep -v ' console.out$')
+  if [ "$got" = "$want" ]; then
+    echo "identical ($(echo "$got" | wc -l) files, md5 $(echo "$got" | md5sum | cut -c1-32))"
+  else
+    echo "DIFFERENT: $(printf '%s\n%s\n' "$got" "$want" | sort | uniq -u | awk '{print $2}' | sort -u | tr '\n' ' ')"
+  fi
+}
 
-# time_runs DIR CMD...: runs CMD in DIR RUNS times after one warm-up, each
-# from a directory with no outputs; prints "wall cpu peak_kib" medians
-# (peak: the largest of the runs).
-time_runs() {
+median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
+# stats FILE: "wall cpu peak_kib", medians of the samples (peak: the largest).
+stats() {
+  printf '%s %s %s\n' "$(cut -d' ' -f1 "$1" | median)" \
+    "$(awk '{printf "%.3f\n", $2 + $3}' "$1" | median)" \
+    "$(cut -d' ' -f4 "$1" | sort -n | tail -n 1)"
+}
+
+# The command of each program on job $1, run in its scratch directory.
+answers() { sed -n "$2p" "$out/jobs/$1/answers"; }
+command_of() {
+  case $2 in
+    lorvak) echo "sh -c 'exec \"\$0\" < \"\$1\" > console.out' $prog $out/jobs/$1/answers" ;;
+    floor) echo "$floor $out/samples/$1.manifest" ;;
+    fortran) echo "$fortran" ;;
+    batch)
+      kind=--pith
+      [ "$(answers "$1" 5)" = 2 ] && kind=--diameter
+      echo "sh -c 'exec \"\$0\" $kind --format \"\$1\" --layout column --lists rw.lst off.lst > console.out' $prog '$(answers "$1" 6)'"
+      ;;
+  esac
+}
+run_in() {
   d=$1
   shift
-  rm -f "$d/../samples"
-  i=0
-  while [ "$i" -le "$runs" ]; do
-    clean "$d"
-    # Run 0 warms the page cache and is not counted.
-    if [ "$i" -gt 0 ]; then
-      (cd "$d" && "$rtime" "$d/../samples" "$@")
-    else
-      (cd "$d" && "$@")
-    fi
-    i=$((i + 1))
-  done
-  h=$(( (runs + 1) / 2 ))
-  printf '%s %s %s\n' \
-    "$(cut -d' ' -f1 "$d/../samples" | sort -n | sed -n "${h}p")" \
-    "$(awk '{printf "%.3f\n", $2 + $3}' "$d/../samples" | sort -n | sed -n "${h}p")" \
-    "$(cut -d' ' -f4 "$d/../samples" | sort -n | tail -n 1)"
+  clean "$d"
+  (cd "$d" && eval "$@")
 }
 
 echo
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $runs runs per figure (median)"
-echo "Program: $prog"
+echo "Load: $(uptime | sed 's/.*load average/load average/')"
+echo "Program: $prog$([ -n "$batch" ] || echo ' (no batch mode)')"
+[ "$runs" -ge 5 ] || echo "note: fewer than 5 runs per figure: the verdicts below are only indicative"
 echo
-printf '%-9s %8s %8s %8s %8s %8s | %8s %6s | %8s %6s\n' \
-  job "wall s" "cpu s" "peak MiB" "in MB" "out MB" "floor s" ratio "fortran" ratio
 res=$out/results
 : > "$res"
+bytes=$out/bytes
+: > "$bytes"
+if [ "${REFERENCE:-}" = update ]; then : > "$ref.new"; fi
+printf '%-9s %8s %8s %8s %8s %8s | %8s %6s | %8s %6s\n' \
+  job "wall s" "cpu s" "peak MiB" "in MB" "out MB" "floor s" ratio "fortran" ratio
 for j in $jobs; do
   s=$(scratch "$j")
-  set -- $(time_runs "$s" sh -c 'exec "$0" < "$1" > console.out' "$prog" "$out/jobs/$j/answers")
-  wall=$1 cpu=$2 peak=$3
+  # The warm-up run of the program: its files are the ones checked, and
+  # the floor writes files of their sizes.
+  run_in "$s" "$(command_of "$j" lorvak)"
   nout=$(written "$s")
   nin=$(inputs "$out/jobs/$j")
-  # The floor writes one file of the same size.
-  set -- $(time_runs "$s" sh -c 'cat -- *.rwl *.pth *.lst > /dev/null && head -c "$0" /dev/zero > floor.out' "$nout")
-  floor=$1
-  fw=-
-  if [ -n "$fortran" ] && [ "$(sed -n 7p "$out/jobs/$j/answers")" = 1 ]; then
-    set -- $(time_runs "$s" "$fortran")
-    fw=$1
-    fout=$(written "$s")
-    # Same records, same bytes (the console aside): else the comparison is void.
-    [ "$fout" -le "$nout" ] || echo "note: $j: fortran wrote $fout bytes, lorvak $nout"
+  manifest "$j" "$s" > "$out/samples/$j.manifest"
+  case " $checked " in
+    *" $j "*)
+      echo "$j $(same_bytes "$j" "$s")" >> "$bytes"
+      if [ "${REFERENCE:-}" = update ]; then sums "$s" | sed "s|  |  $j/|" >> "$ref.new"; fi
+      ;;
+  esac
+  progs="floor lorvak"
+  if [ -n "$fortran" ] && { [ "$j" = full-col ] || [ "$j" = typical ]; }; then progs="$progs fortran"; fi
+  if [ -n "$batch" ] && [ "$j" = full-col ]; then
+    progs="$progs batch"
+    for n in 1 2 8; do
+      run_in "$s" "$(command_of "$j" batch) --jobs $n"
+      echo "$j batch --jobs $n: $(same_bytes "$j" "$s" console.out)" >> "$bytes"
+    done
   fi
+  for p in $progs; do
+    rm -f "$out/samples/$j.$p"
+    [ "$p" = lorvak ] || run_in "$s" "$(command_of "$j" "$p")"
+  done
+  i=1
+  while [ "$i" -le "$runs" ]; do
+    for p in $progs; do
+      run_in "$s" "$rtime $out/samples/$j.$p $(command_of "$j" "$p")"
+      if [ "$p" = fortran ] && [ "$i" = 1 ]; then
+        # Same records, same bytes (the console aside): else the comparison is void.
+        fout=$(written "$s")
+        [ "$fout" -le "$nout" ] || echo "note: $j: fortran wrote $fout bytes, lorvak $nout"
+      fi
+    done
+    i=$((i + 1))
+  done
   clean "$s"
-  echo "$j $wall $cpu $peak $nin $nout $floor $fw" >> "$res"
-  awk -v j="$j" -v w="$wall" -v c="$cpu" -v p="$peak" -v i="$nin" -v o="$nout" -v f="$floor" -v g="$fw" 'BEGIN {
+  set -- $(stats "$out/samples/$j.lorvak")
+  wall=$1 cpu=$2 peak=$3
+  set -- $(stats "$out/samples/$j.floor")
+  fl=$1
+  fw=- bw=- bp=-
+  if [ -f "$out/samples/$j.fortran" ] && [ -n "$fortran" ]; then set -- $(stats "$out/samples/$j.fortran"); fw=$1; fi
+  if [ -n "$batch" ] && [ -f "$out/samples/$j.batch" ]; then set -- $(stats "$out/samples/$j.batch"); bw=$1 bp=$3; fi
+  echo "$j $wall $cpu $peak $nin $nout $fl $fw $bw $bp" >> "$res"
+  awk -v j="$j" -v w="$wall" -v c="$cpu" -v p="$peak" -v i="$nin" -v o="$nout" -v f="$fl" -v g="$fw" 'BEGIN {
     printf "%-9s %8.3f %8.3f %8.1f %8.1f %8.1f | %8.3f %5.2fx | ", j, w, c, p / 1024, i / 1e6, o / 1e6, f, w / f
     if (g == "-") printf "%8s %6s\n", "-", "-"; else printf "%8.3f %5.3fx\n", g, w / g
   }'
 done
+if [ "${REFERENCE:-}" = update ]; then
+  mv "$ref.new" "$ref"
+  echo "note: $ref rewritten from this run's files"
+fi
 
 echo
-echo "Targets:"
-awk '
+echo "Targets (one run, medians of $runs, against the floor measured beside):"
+echo
+awk -v batch="$batch" '
   function verdict(ok) { return ok ? "PASS" : "MISS" }
-  { wall[$1] = $2; peak[$1] = $4; floor[$1] = $7; fw[$1] = $8; if ($4 > maxpeak) maxpeak = $4 }
+  function row(job, target, figures, v) { printf "| %-31s | %-45s | %-40s | %-7s |\n", job, target, figures, v }
+  { wall[$1] = $2; peak[$1] = $4; fl[$1] = $7; fw[$1] = $8; bw[$1] = $9; bp[$1] = $10 }
   END {
+    row("job", "target", "figures", "verdict")
+    print "|---------------------------------|-----------------------------------------------|------------------------------------------|---------|"
+    t = "<= 4x floor, <= 0.05x Fortran, peak <= 16 MiB"
     if ("full-col" in wall) {
-      r = wall["full-col"] / floor["full-col"]
-      printf "  %s full-col wall time at most 2x the I/O floor: %.2fx\n", verdict(r <= 2), r
+      r = wall["full-col"] / fl["full-col"]; m = peak["full-col"] / 1024
       if (fw["full-col"] != "-") {
-        r = wall["full-col"] / fw["full-col"]
-        printf "  %s full-col wall time at most 1/10 of the Fortran baseline: %.3fx\n", verdict(r <= 0.1), r
-      } else print "  ---- Fortran baseline skipped"
-    }
-    printf "  %s peak memory at most 16 MiB in every job: largest %.1f MiB\n", verdict(maxpeak <= 16384), maxpeak / 1024
-    # Linear growth: cost per series-year at 25 % and 50 % within 25 % of
-    # the cost at full capacity.
+        g = wall["full-col"] / fw["full-col"]
+        row("full capacity, Column, dialogue", t, sprintf("%.2fx floor, %.3fx Fortran, %.1f MiB", r, g, m),
+            verdict(r <= 4 && g <= 0.05 && m <= 16))
+      } else row("full capacity, Column, dialogue", t, sprintf("%.2fx floor, no Fortran, %.1f MiB", r, m), "MISS")
+      t = "<= 2x floor, peak <= 32 MiB"
+      if (batch == "" || bw["full-col"] == "-") row("the same job in batch mode", t, "(no batch mode)", "MISS")
+      else {
+        r = bw["full-col"] / fl["full-col"]; m = bp["full-col"] / 1024
+        row("the same job in batch mode", t, sprintf("%.3f s, %.2fx floor, %.1f MiB", bw["full-col"], r, m),
+            verdict(r <= 2 && m <= 32))
+      }
+    } else row("full capacity, Column", t, "(job not run)", "----")
+    t = "<= 4x its floor"
+    if ("full-dec" in wall) {
+      r = wall["full-dec"] / fl["full-dec"]
+      row("full capacity, Decade", t, sprintf("%.2fx floor", r), verdict(r <= 4))
+    } else row("full capacity, Decade", t, "(job not run)", "----")
+    t = "time per series-year within 10 %"
     if (("cap25" in wall) && ("cap50" in wall) && ("full-col" in wall)) {
-      u = wall["full-col"]
-      a = wall["cap25"] / (0.25 * u); b = wall["cap50"] / (0.5 * u)
-      ok = a >= 0.75 && a <= 1.25 && b >= 0.75 && b <= 1.25
-      printf "  %s linear growth: time per series-year at 25 %% and 50 %% is %.2f and %.2f of that at 100 %%\n", verdict(ok), a, b
-    }
+      a = wall["cap25"] / (0.25 * wall["full-col"]); b = wall["cap50"] / (0.5 * wall["full-col"])
+      hi = a > b ? a : b; hi = hi > 1 ? hi : 1; lo = a < b ? a : b; lo = lo < 1 ? lo : 1
+      row("25 %, 50 %, 100 % of capacity", t, sprintf("%.3f : %.3f : 1 (spread %.1f %%)", a, b, 100 * (hi / lo - 1)),
+          verdict(hi / lo <= 1.10))
+    } else row("25 %, 50 %, 100 % of capacity", t, "(jobs not run)", "----")
   }' "$res"
+
+echo
+echo "Bytes of the result, summary and console files against $(basename "$ref"):"
+sed 's/^/  /' "$bytes"
 
 if [ "${MICRO:-1}" != 0 ]; then
   echo
@@ -160,3 +271,5 @@ if [ "${MICRO:-1}" != 0 ]; then
     echo "note: no micro-benchmarks at $micro (build with 'make build')"
   fi
 fi
+echo
+echo "Load: $(uptime | sed 's/.*load average/load average/')"

@@ -70,13 +70,6 @@ conv conversion(char kind, ik item) {
   }
 }
 
-// A real read into an integer item keeps its whole part, when it has one.
-bool to_int(float f, int32_t& v) {
-  if (!(f > -2147483649.0f && f < 2147483648.0f)) return false;
-  v = int32_t(f);
-  return true;
-}
-
 // The position after T, TL, TR or X: never before column 1, never past 32 bits.
 int32_t moved(opc code, int32_t pos, int32_t n) {
   switch (code) {
@@ -169,7 +162,7 @@ struct in_stmt final : record_ops {
           static_cast<float*>(it.p)[j] = f;
         } else {
           int32_t v;
-          if (!to_int(f, v)) return msg::numeric;
+          if (!whole_part(f, v)) return msg::numeric;
           static_cast<int32_t*>(it.p)[j] = v;
         }
         return nullptr;
@@ -238,7 +231,7 @@ struct out_stmt final : record_ops {
         int32_t v = 0;
         if (it.kind == ik::i32) {
           v = static_cast<const int32_t*>(it.p)[j];
-        } else if (!to_int(static_cast<const float*>(it.p)[j], v)) {
+        } else if (!whole_part(static_cast<const float*>(it.p)[j], v)) {
           std::memset(at, '*', size_t(e.w));
           return nullptr;
         }
@@ -270,8 +263,7 @@ struct out_stmt final : record_ops {
         int64_t(e.w) * k <= max_out) {
       char* at = room(e.w * k);
       if (!at) return err;
-      const float* v = static_cast<const float*>(it.p) + j;
-      for (int32_t i = 0; i < k; i++, at += e.w) out_real(e, v[i], at);
+      out_reals(e, static_cast<const float*>(it.p) + j, k, at);
       return nullptr;
     }
     for (const int32_t to = j + k; j < to;)

@@ -11,6 +11,7 @@
 #   limits         optional shell lines run just before the program, in its
 #                  shell: ulimit and export lines (an address-space limit,
 #                  ulimit -v, is left out in the sanitizer build)
+#   ends-display   optional, with screen: the case ends its X server itself
 #   screen         optional: run under a virtual X server, pressing Return in
 #                  each plot window as it appears; without it DISPLAY is unset.
 #                  A screen file that is not empty is a shell script run in the
@@ -55,9 +56,30 @@ SH
   [ -s "$case_dir/screen" ] && cp "$case_dir/screen" "$work/.press.sh"
   # A virtual X server of this case's own: it picks a free display itself
   # (-displayfd), so that cases run at the same time never share one.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/.display" 2> /dev/null &
-  xpid=$!
-  for _ in $(seq 200); do [ -s "$work/.display" ] && break; sleep 0.05; done
+  if [ -f "$case_dir/ends-display" ]; then
+    # A case that ends its X server while its program runs on takes a number
+    # far above those -displayfd hands out, so that no case started
+    # meanwhile gets the freed display and windows of this program.
+    for _ in $(seq 50); do
+      n=$((700 + RANDOM % 300))
+      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2> /dev/null &
+      xpid=$!
+      # Ours once its lock names it and its socket is there.
+      for _ in $(seq 100); do
+        kill -0 "$xpid" 2> /dev/null || break
+        if [ "$(tr -d ' \n' 2> /dev/null < "/tmp/.X$n-lock")" = "$xpid" ] && [ -S "/tmp/.X11-unix/X$n" ]; then
+          echo "$n" > "$work/.display"
+          break 2
+        fi
+        sleep 0.05
+      done
+      kill "$xpid" 2> /dev/null
+    done
+  else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/.display" 2> /dev/null &
+    xpid=$!
+    for _ in $(seq 200); do [ -s "$work/.display" ] && break; sleep 0.05; done
+  fi
   cat > "$work/.screen.sh" <<SH
 (. "$limits"; exec "$prog" "\$@" < "$input" > "$work/.stdout" 2> "$work/.stderr") &
 pid=\$!
