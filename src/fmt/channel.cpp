@@ -265,8 +265,12 @@ void commit_held() {
   commit_list(std::move(group));
 }
 
-void close_all() {
+void close_open() {
   for (int32_t unit = 0; unit < max_unit; unit++) close(unit);
+}
+
+void close_all() {
+  close_open();
   commit_held();
   flush_console();
 }

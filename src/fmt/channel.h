@@ -52,6 +52,9 @@ held_group take_held();
 void commit_held(held_group& g);
 void discard_held(held_group& g);
 
+// Every open channel of this thread closed (a held file then waits in the
+// held group).
+void close_open();
 // The normal end: every open file completed and closed, every held file
 // committed, the console's output written out.
 void close_all();

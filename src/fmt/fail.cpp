@@ -55,6 +55,15 @@ void fail_os(int err, const char* stmt, int32_t unit) {
   end(255, "? " + std::string(msg::system) + "\n? " + std::strerror(err) + "\n" + where(stmt, unit));
 }
 
+void end_run(int status, const std::string& text) {
+  flush_console();
+  if (status == 0)
+    close_all();
+  else
+    discard_all();
+  end(status, text);
+}
+
 void stop(std::string_view message, int status) {
   flush_console();
   std::string text;

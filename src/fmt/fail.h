@@ -18,7 +18,12 @@ constexpr int32_t internal = -2;
 // status 0 completes the open files; any other removes them, as a failure does.
 [[noreturn]] void stop(std::string_view message, int status);
 
-// For tests and fuzzing: called with the exit status and the text meant for
+// The end of a run that another thread met: its text (already formed, line
+// ends included) on standard error and its status, the open and held files
+// of this thread completed for status 0 and removed otherwise.
+[[noreturn]] void end_run(int status, const std::string& text);
+
+// For tests, fuzzing and worker threads: called with the exit status and the text meant for
 // standard error, instead of ending the process. It must leave by throwing.
 // Each thread has its own.
 using end_hook = void (*)(int status, const std::string& text);

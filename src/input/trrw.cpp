@@ -6,6 +6,7 @@
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "input/datar.h"
+#include "input/decade.h"
 
 using fmt::it;
 
@@ -48,7 +49,10 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     id8 lid;
     int32_t year = 0;
     int32_t v[10] = {};
-    if (fmt::read_internal(line.all(), decade,
+    // Lines of digits, blanks and signs are read directly; every other line
+    // by the statement, which also tells a title line by its failure.
+    if (!decade_line(line.c, 80, lid.c, year, v) &&
+        fmt::read_internal(line.all(), decade,
                            {it(lid), it(year), fmt::run(v, 10)}, fmt::on_err) != fmt::done) {
       if (++titles > 25) fmt::stop("Sbr TRRW:  Over 25 text lines", 1);
       fmt::write(fmt::con, fmt::fixed<"(/,1X,'Title of data:'/A)">(), {it(line)});

@@ -42,7 +42,8 @@ void series_csv(const std::string& path, const std::string& file, const pair_tab
 }
 
 void means_csv(const std::string& path, const std::vector<export_pair_row>& pairs) {
-  fmt::open_out(ch::csv, path);
+  // Replaced together with the summary files it stands beside.
+  fmt::open_out(ch::csv, path, fmt::held);
   put("file,year,series,mean_ring_width_mm,mean_basal_area_cm2,mean_bai_cm2,bai_series");
   std::string line;
   for (const export_pair_row& pr : pairs) {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "fmt/channel.h"
+#include "compute/basal.h"
 #include "output/csv.h"
 #include "output/summary.h"
 #include "run/files.h"
 #include "run/guard.h"
 #include "run/outdir.h"
 #include "run/pair.h"
+#include "run/workers.h"
 #include "run/report.h"
 #include "tables/channels.h"
 #include "tables/tables.h"
@@ -56,17 +58,21 @@ int batch(const options& o) {
   if (o.lists) lists = {f.rw_list, f.offset_list};
   guard(lists, f.pairs, {f.summary[0], f.summary[1], f.summary[2]});
 
-  clear_offsets(*p, r->offset_kind);
-  if (o.match_ids) check_ids(*r, *p, f.pairs);
+  if (o.match_ids) {
+    clear_offsets(*p, r->offset_kind);
+    check_ids(*r, *p, f.pairs);
+  }
   // The yearly means for means.csv, one entry a pair.
   std::vector<std::unique_ptr<export_means>> means;
-  for (int32_t k = 1; k <= r->file_count; k++) {
-    const pair_files& pf = f.pairs[size_t(k - 1)];
-    if (o.csv) means.push_back(std::make_unique<export_means>());
-    const pair_report rep = process_pair(*r, *p, k, o, pf, o.csv ? means.back().get() : nullptr);
-    for (const std::string& w : rep.warnings) warn(w);
-    if (!o.quiet) report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result, rep.plots);
-  }
+  if (o.csv)
+    for (int32_t k = 1; k <= r->file_count; k++) means.push_back(std::make_unique<export_means>());
+  work_pairs(*r, o, f.pairs, means, [&](int32_t k, const pair_tables& pk, const pair_report& rep) {
+    file_pair(*r, pk, k);
+    if (!o.quiet) {
+      const pair_files& pf = f.pairs[size_t(k - 1)];
+      report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result, rep.plots);
+    }
+  });
   make_dirs(o.output_dir);
   summary(*r, o.output_dir);
   fmt::close(ch::ba);

@@ -2,6 +2,8 @@
 
 #include <getopt.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,7 @@ namespace {
 
 enum id : int { o_pith = 256, o_diameter, o_format, o_layout, o_lists, o_output_dir, o_quiet,
                 o_help, o_version, o_csv, o_plots, o_plot_format, o_distance, o_bakker, o_bark,
-                o_match_ids };
+                o_match_ids, o_jobs };
 
 const option longs[] = {
     {"pith", no_argument, nullptr, o_pith},
@@ -38,6 +40,7 @@ const option longs[] = {
     {"csv", no_argument, nullptr, o_csv},
     {"plots", required_argument, nullptr, o_plots},
     {"plot-format", required_argument, nullptr, o_plot_format},
+    {"jobs", required_argument, nullptr, o_jobs},
     {"help", no_argument, nullptr, o_help},
     {"version", no_argument, nullptr, o_version},
     {nullptr, 0, nullptr, 0},
@@ -122,6 +125,14 @@ command parse(int argc, char* argv[]) {
         if (!*optarg) return refuse("--plots needs a directory name");
         c.o.plots_dir = optarg;
         break;
+      case o_jobs: {
+        char* end = nullptr;
+        long n = std::strtol(optarg, &end, 10);
+        if (!*optarg || *end || n < 1 || n > 64)
+          return refuse("--jobs takes a number of pairs from 1 to 64, not '" + std::string(optarg) + "'");
+        c.o.jobs = int32_t(n);
+        break;
+      }
       case o_plot_format: {
         plot_format f;
         if (!plot_format_named(optarg, f))
@@ -203,6 +214,9 @@ void help() {
       "/'  --plots DIR       save every series plot and the means plot of every'"
       "/'                    pair into DIR (created if missing); no display needed'"
       "/'  --plot-format F   the format of those plots: png (the default), pdf, svg, ps'"
+      "/'  --jobs N          work on N pairs at once (1 to 64; by default the'"
+      "/'                    machine''s cores, at most 4); the files and lines are'"
+      "/'                    those of one pair after the other'"
       "/'  --help            show this text'"
       "/'  --version         show the version and the capacities built in'"
       "//'One of --pith, --diameter, --distance and --bakker, and --format, are'"

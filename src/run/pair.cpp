@@ -69,19 +69,14 @@ void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pai
   if (!all.empty()) fmt::stop(all, 1);
 }
 
-pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o,
-                         const pair_files& f, export_means* means) {
-  pair_report rep;
+void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
+                  pair_report& rep, export_means* means) {
   read_series(r, p, k, f.rw);
   rw_notes(p, f, rep.warnings);
   const std::string why = o.match_ids ? by_id(r, p, f) : by_position(r, p, k, o, f);
   offset_notes(r, p, f, rep.warnings);
-  if (!why.empty()) {
-    for (const std::string& w : rep.warnings) warn(w);
-    fmt::stop(why, 1);
-  }
+  if (!why.empty()) fmt::stop(why, 1);
   basal(r, p, k);
-  file_pair(r, p, k);
   make_dirs(o.output_dir);
   result(r, p, k, f.result);
   if (o.csv) {
@@ -92,5 +87,4 @@ pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options
   rep.series = p.series_count;
   rep.first = r.file_first_year(k);
   rep.last = r.file_last_year(k);
-  return rep;
 }

@@ -20,9 +20,10 @@ struct pair_report {
 // for each pair that does not match, when any does not.
 void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pairs);
 
-// Error stops end the run with one line on standard error, after the
-// warnings met before them.
-// With --csv the pair's table is written beside its result and its yearly
-// means go to means (for means.csv at the end).
-pair_report process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o,
-                         const pair_files& f, export_means* means = nullptr);
+// Prints nothing: the warnings go to rep, also those met before an error
+// stop, which the caller shows first. With --csv the pair's table is written
+// beside its result and its yearly means go to means (for means.csv at the
+// end). The pair's means are not filed in the run's tables: the caller does
+// that (file_pair), in pair order.
+void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
+                  pair_report& rep, export_means* means = nullptr);

@@ -1,0 +1,102 @@
+#include "run/workers.h"
+
+#include <string>
+#include <thread>
+
+#include "fmt/channel.h"
+#include "fmt/fail.h"
+#include "run/report.h"
+
+namespace {
+
+// How a pair's run ended when it did not end well.
+struct ended {
+  int status;
+  std::string text;
+};
+
+[[noreturn]] void throw_end(int status, const std::string& text) { throw ended{status, text}; }
+
+struct worker {
+  std::unique_ptr<pair_tables> p = std::make_unique<pair_tables>();
+  std::thread thread;
+  int32_t k = 0;
+  pair_report rep;
+  fmt::held_group files;
+  bool failed = false;
+  ended end{0, ""};
+};
+
+// One pair on a thread of its own (or on the caller's): its channels are the
+// thread's, its console goes nowhere, and every file it writes waits for the
+// caller's commit.
+void work(worker& w, run_tables& r, const options& o, const pair_files& f, export_means* means) {
+  static fmt::null_sink nowhere;
+  fmt::set_end_hook(throw_end);
+  fmt::attach_console(nullptr, &nowhere);
+  fmt::hold_outputs(true);
+  try {
+    process_pair(r, *w.p, w.k, o, f, w.rep, means);
+    // Closed, held, ready for the commit.
+    fmt::close_open();
+  } catch (const ended& e) {
+    // The end's report has already removed this thread's files.
+    w.failed = true;
+    w.end = e;
+  }
+  w.files = fmt::take_held();
+  fmt::hold_outputs(false);
+  fmt::set_end_hook(nullptr);
+}
+
+}  // namespace
+
+int32_t worker_count(const options& o) {
+  // The drawing processes are forked, which a process of one thread does
+  // safely: with plots the pairs come one after the other.
+  if (!o.plots_dir.empty()) return 1;
+  if (o.jobs > 0) return o.jobs;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : cores < 4 ? int32_t(cores) : 4;
+}
+
+void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& pairs,
+                std::vector<std::unique_ptr<export_means>>& means, const pair_done& done) {
+  const int32_t n = int32_t(pairs.size());
+  const int32_t count = std::min(worker_count(o), n);
+  std::vector<worker> workers(size_t(count > 0 ? count : 0));
+  for (worker& w : workers) {
+    init_pair(*w.p);
+    clear_offsets(*w.p, r.offset_kind);
+  }
+  auto start = [&](int32_t k) {
+    worker& w = workers[size_t((k - 1) % count)];
+    w.k = k;
+    w.rep = pair_report{};
+    w.failed = false;
+    export_means* m = means.empty() ? nullptr : means[size_t(k - 1)].get();
+    // One at a time: on this thread, when it comes to be handled.
+    if (count == 1) return;
+    w.thread = std::thread(work, std::ref(w), std::ref(r), std::cref(o), std::cref(pairs[size_t(k - 1)]), m);
+  };
+  for (int32_t k = 1; k <= count; k++) start(k);
+  for (int32_t k = 1; k <= n; k++) {
+    worker& w = workers[size_t((k - 1) % count)];
+    if (count == 1)
+      work(w, r, o, pairs[size_t(k - 1)], means.empty() ? nullptr : means[size_t(k - 1)].get());
+    else
+      w.thread.join();
+    for (const std::string& line : w.rep.warnings) warn(line);
+    if (w.failed) {
+      // The later pairs under way finish; their held files are dropped.
+      const ended end = w.end;
+      for (worker& other : workers)
+        if (other.thread.joinable()) other.thread.join();
+      workers.clear();
+      fmt::end_run(end.status, end.text);
+    }
+    fmt::commit_held(w.files);
+    done(k, *w.p, w.rep);
+    if (k + count <= n) start(k + count);
+  }
+}
