@@ -10,8 +10,8 @@ constexpr size_t named_extras = 1000;  // enough for any real file, bounded for 
 
 }  // namespace
 
-int32_t offsets_by_position(const run_tables& r, pair_tables& t, std::string_view path,
-                            offset_row row) {
+std::string offsets_by_position(const run_tables& r, pair_tables& t, std::string_view path,
+                                offset_row row) {
   fmt::open_in(ch::offsets, path);
   offset_reader rd = reader_for(r);
   int32_t n = 1, got;
@@ -24,7 +24,7 @@ int32_t offsets_by_position(const run_tables& r, pair_tables& t, std::string_vie
   }
   t.offset_count = n - 1;
   fmt::close(ch::offsets);
-  return got == fmt::eof ? fmt::done : fmt::error;
+  return got == fmt::eof ? std::string() : rd.why;
 }
 
 offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, std::string_view path) {

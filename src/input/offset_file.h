@@ -14,11 +14,10 @@
 using offset_row = void (*)(const pair_tables& t, int32_t n, const offset_entry& e);
 
 // Sets offset_count to the entries read (before the one that cannot be
-// read); entries past the tables are counted, not kept. Returns fmt::done at
-// the end of the file, or fmt::error at an entry that cannot be read
-// (fmt::last_message() says why).
-int32_t offsets_by_position(const run_tables& r, pair_tables& t, std::string_view path,
-                            offset_row row);
+// read); entries past the tables are counted, not kept. Returns "" at the end
+// of the file, or why an entry cannot be read.
+std::string offsets_by_position(const run_tables& r, pair_tables& t, std::string_view path,
+                                offset_row row);
 
 struct offset_mismatch {
   int32_t bad_line = 0;            // a line that cannot be read, or 0

@@ -57,7 +57,7 @@ int32_t read_offset(offset_reader& rd, offset_entry& e) {
       break;
   }
   fmt::source* src = fmt::in_channel(ch::offsets);
-  int32_t got;
+  fmt::result got;
   if (!rd.ids || !src || rd.form.err) {
     // Also the failures of a read before any line, with their messages.
     got = src ? fmt::read_from(*src, ch::offsets, rd.form, {list, n}, fmt::on_both)
@@ -78,9 +78,9 @@ int32_t read_offset(offset_reader& rd, offset_entry& e) {
     // hold what the format describes.
     got = fmt::read_internal(std::string_view(rec.s, size_t(rec.len)), rd.form, {list, n},
                              fmt::on_both);
-    if (got == fmt::eof) got = fmt::error;
+    if (got == fmt::eof) got.outcome = fmt::error;
   }
-  if (got == fmt::error) rd.why = fmt::last_message();
+  if (got == fmt::error) rd.why = got.message;
   if (got != fmt::done) return got;
   e.blank = fmt::last_read().blank_fields > 0;
   e.id = named(fmt::last_read().rest);

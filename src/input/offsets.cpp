@@ -44,7 +44,8 @@ void diameter_row(const pair_tables& t, int32_t n, const offset_entry& e) {
 
 }  // namespace
 
-offsets_end read_offsets(const run_tables& r, pair_tables& t, int32_t k, std::string_view path) {
+offsets_end read_offsets(const run_tables& r, pair_tables& t, int32_t k, std::string_view path,
+                         std::string& why) {
   const bool pith = r.offset_kind == pith_kind;
   fmt::write(con, fmt::fixed<"(/1x,'READING PITH ESTIMATE FILE :> ',a)">(), {it(r.offset_file_names(k))});
   if (pith)
@@ -53,13 +54,14 @@ offsets_end read_offsets(const run_tables& r, pair_tables& t, int32_t k, std::st
     fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')">(), {});
   // A real descriptor for pith estimates keeps the whole part of the number
   // read; an integer descriptor for diameters reads whole centimetres.
-  if (offsets_by_position(r, t, path, pith ? pith_row : diameter_row) == fmt::error)
-    return offsets_end::bad_value;
+  why = offsets_by_position(r, t, path, pith ? pith_row : diameter_row);
+  if (!why.empty()) return offsets_end::bad_value;
   return t.offset_count == t.series_count ? offsets_end::ok : offsets_end::bad_count;
 }
 
 void offsets(const run_tables& r, pair_tables& t, int32_t k) {
-  offsets_end e = read_offsets(r, t, k, r.offset_file_names(k).trim());
+  std::string why;
+  offsets_end e = read_offsets(r, t, k, r.offset_file_names(k).trim(), why);
   if (e == offsets_end::ok) return;
   if (e == offsets_end::bad_value) {
     fmt::write(con, fmt::fixed<"(/1x,'Error offset data')">(), {});

@@ -1,6 +1,7 @@
 // The offset file of pair k: one pith estimate or diameter per series.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include "tables/tables.h"
 
@@ -9,9 +10,10 @@ enum class offsets_end { ok, bad_value, bad_count };
 
 // Reads the file at path, printing the heading and one row per value; on
 // return the file is closed. bad_value: a value or the format could not be
-// read (fmt::last_message() says why, offset_count holds the values before
-// it); bad_count: the values are not one per series.
-offsets_end read_offsets(const run_tables& r, pair_tables& p, int32_t k, std::string_view path);
+// read (why says why, offset_count holds the values before it); bad_count:
+// the values are not one per series.
+offsets_end read_offsets(const run_tables& r, pair_tables& p, int32_t k, std::string_view path,
+                         std::string& why);
 
 // The dialogue's: returns only when there is one value per series; otherwise
 // its message and the end of the run.

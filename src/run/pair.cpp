@@ -38,12 +38,13 @@ int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const option
 // Why the offsets cannot go on to the computation, or "".
 std::string by_position(const run_tables& r, pair_tables& p, int32_t k, const options& o,
                         const pair_files& f) {
-  switch (read_offsets(r, p, k, f.offsets)) {
+  std::string why;
+  switch (read_offsets(r, p, k, f.offsets, why)) {
     case offsets_end::ok:
       return "";
     case offsets_end::bad_value:
       return " File " + f.offsets + ", value " + std::to_string(p.offset_count + 1) + ": " +
-             fmt::last_message() + " under the READ format " + o.format;
+             why + " under the READ format " + o.format;
     case offsets_end::bad_count:
       break;
   }

@@ -69,7 +69,7 @@ TEST(offset_file, layouts_by_position) {
   };
   for (const auto& c : cases) {
     auto t = pair_with(c.kind, c.bark, false, c.form, c.text, {"core1a", "core1b"});
-    EXPECT_EQ(offsets_by_position(*t, *t, path_of(*t), nullptr), fmt::done) << c.form;
+    EXPECT_EQ(offsets_by_position(*t, *t, path_of(*t), nullptr), "") << c.form;
     EXPECT_EQ(t->offset_count, int32_t(c.want.size())) << c.form;
     for (size_t j = 0; j < c.want.size(); j++) expect_values(*t, int32_t(j) + 1, c.want[j], c.form);
   }
@@ -77,7 +77,7 @@ TEST(offset_file, layouts_by_position) {
 
 TEST(offset_file, unreadable_value_by_position) {
   auto t = pair_with(bakker_kind, false, false, "(i3,2f6.1)", "  5  12.5  21.3\n  x  12.5  21.3\n", {"a", "b"});
-  EXPECT_EQ(offsets_by_position(*t, *t, path_of(*t), nullptr), fmt::error);
+  EXPECT_EQ(offsets_by_position(*t, *t, path_of(*t), nullptr), "Illegal character in numeric input");
   expect_values(*t, 1, {5, 21.3f, 0, 12.5f}, "first line");
 }
 
