@@ -7,6 +7,7 @@
 #include "fmt/io.h"
 #include "input/trrw.h"
 #include "output/paths.h"
+#include "output/rows.h"
 #include "tables/channels.h"
 
 using fmt::con;
@@ -47,7 +48,7 @@ std::string result_name(const name30& rw_name) {
 
 namespace {
 
-void column(const run_tables& r, const pair_tables& p, int32_t k) {
+void column(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads) {
   const int32_t n = p.series_count;
   vec<fmt::text<35>, max_series> headings;
   for (int32_t i = 1; i <= n; i++) {
@@ -62,15 +63,7 @@ void column(const run_tables& r, const pair_tables& p, int32_t k) {
   name30 row_format("(1x,i4,    f11.6)");
   std::memcpy(row_format.c + 7, count, 4);
   const fmt::program row = fmt::compile(row_format.all());
-  float cells[3 * max_series];
-  for (int32_t y = r.file_first_year(k); y <= r.file_last_year(k); y++) {
-    for (int32_t i = 1; i <= n; i++) {
-      cells[3 * i - 3] = p.rw_table(i, y);
-      cells[3 * i - 2] = p.ba_table(i, y);
-      cells[3 * i - 1] = p.bai_table(i, y);
-    }
-    fmt::write(ch::result, row, {it(y), fmt::run(cells, 3 * n)});
-  }
+  column_rows(p, r.file_first_year(k), r.file_last_year(k), row, threads);
 }
 
 // Each series' increments from its second year on, in the decade layout.
@@ -85,11 +78,12 @@ void decade(const pair_tables& p) {
 
 }  // namespace
 
-void result(const run_tables& r, const pair_tables& p, int32_t k) {
-  result(r, p, k, result_name(r.rw_file_names(k)));
+void result(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads) {
+  result(r, p, k, result_name(r.rw_file_names(k)), threads);
 }
 
-void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name) {
+void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name,
+            int32_t threads) {
   fmt::open_out(ch::result, name);
   // The name as shown: 30 columns, or all of a longer one.
   fmt::text<34> shown(name);
@@ -98,7 +92,7 @@ void result(const run_tables& r, const pair_tables& p, int32_t k, const std::str
              {fmt::txt(s.data(), int32_t(s.size()))});
   if (r.output_layout == 1 || r.output_layout == 2) {
     fmt::write(ch::result, fmt::fixed<"(1x,a)">(), {it(r.rw_file_names(k))});
-    if (r.output_layout == 1) column(r, p, k);
+    if (r.output_layout == 1) column(r, p, k, threads);
     if (r.output_layout == 2) decade(p);
   }
   fmt::close(ch::result);

@@ -13,6 +13,8 @@ std::string result_name(const name30& rw_name);
 // dir, the result goes there, named after the last path component alone.
 std::string result_path(std::string_view rw_name, std::string_view dir);
 
-// Writes the result file under name; without it, under result_name.
-void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name);
-void result(const run_tables& r, const pair_tables& p, int32_t k);
+// Writes the result file under name; without it, under result_name. The
+// Column layout's rows are formatted on as many threads.
+void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name,
+            int32_t threads = 1);
+void result(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads = 1);

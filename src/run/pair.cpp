@@ -71,7 +71,7 @@ void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pai
 }
 
 void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
-                  pair_report& rep, export_means* means) {
+                  pair_report& rep, export_means* means, int32_t threads) {
   read_series(r, p, k, f.rw);
   rw_notes(p, f, rep.warnings);
   const std::string why = o.match_ids ? by_id(r, p, f) : by_position(r, p, k, o, f);
@@ -79,7 +79,7 @@ void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, co
   if (!why.empty()) fmt::stop(why, 1);
   basal(r, p, k);
   make_dirs(o.output_dir);
-  result(r, p, k, f.result);
+  result(r, p, k, f.result, threads);
   if (o.csv) {
     series_csv(f.result + ".csv", f.rw, p);
     if (means) export_pair(p, r.file_first_year(k), r.file_last_year(k), *means);

@@ -25,5 +25,6 @@ void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pai
 // beside its result and its yearly means go to means (for means.csv at the
 // end). The pair's means are not filed in the run's tables: the caller does
 // that (file_pair), in pair order.
+// The result's rows are formatted on threads of their own.
 void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
-                  pair_report& rep, export_means* means = nullptr);
+                  pair_report& rep, export_means* means = nullptr, int32_t threads = 1);

@@ -13,6 +13,7 @@
 #include "input/offsets.h"
 #include "input/series.h"
 #include "output/result.h"
+#include "output/rows.h"
 #include "output/summary.h"
 #include "run/guard.h"
 #include "run/plotsel.h"
@@ -84,7 +85,7 @@ int run() {
     offsets(*r, *p, k);
     basal(*r, *p, k);
     file_pair(*r, *p, k);
-    result(*r, *p, k);
+    result(*r, *p, k, row_threads());
     if (plotsel(*r, *p, k)) break;
   }
   summary(*r);

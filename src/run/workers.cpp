@@ -5,6 +5,7 @@
 
 #include "fmt/channel.h"
 #include "fmt/fail.h"
+#include "output/rows.h"
 #include "run/report.h"
 
 namespace {
@@ -30,13 +31,14 @@ struct worker {
 // One pair on a thread of its own (or on the caller's): its channels are the
 // thread's, its console goes nowhere, and every file it writes waits for the
 // caller's commit.
-void work(worker& w, run_tables& r, const options& o, const pair_files& f, export_means* means) {
+void work(worker& w, run_tables& r, const options& o, const pair_files& f, export_means* means,
+          int32_t threads) {
   static fmt::null_sink nowhere;
   fmt::set_end_hook(throw_end);
   fmt::attach_console(nullptr, &nowhere);
   fmt::hold_outputs(true);
   try {
-    process_pair(r, *w.p, w.k, o, f, w.rep, means);
+    process_pair(r, *w.p, w.k, o, f, w.rep, means, threads);
     // Closed, held, ready for the commit.
     fmt::close_open();
   } catch (const ended& e) {
@@ -77,13 +79,14 @@ void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& 
     export_means* m = means.empty() ? nullptr : means[size_t(k - 1)].get();
     // One at a time: on this thread, when it comes to be handled.
     if (count == 1) return;
-    w.thread = std::thread(work, std::ref(w), std::ref(r), std::cref(o), std::cref(pairs[size_t(k - 1)]), m);
+    w.thread = std::thread(work, std::ref(w), std::ref(r), std::cref(o), std::cref(pairs[size_t(k - 1)]), m, 1);
   };
   for (int32_t k = 1; k <= count; k++) start(k);
   for (int32_t k = 1; k <= n; k++) {
     worker& w = workers[size_t((k - 1) % count)];
     if (count == 1)
-      work(w, r, o, pairs[size_t(k - 1)], means.empty() ? nullptr : means[size_t(k - 1)].get());
+      work(w, r, o, pairs[size_t(k - 1)], means.empty() ? nullptr : means[size_t(k - 1)].get(),
+           o.plots_dir.empty() ? row_threads() : 1);
     else
       w.thread.join();
     for (const std::string& line : w.rep.warnings) warn(line);

@@ -19,8 +19,6 @@ bad() { echo "--- $*"; fails=1; }
 outputs=$(job_outputs 50)
 job_answers 50 1 > answers.in
 
-now() { date +%s%N; }
-
 # The complete new files, from a run in a directory of its own; the earlier
 # files, from other ring widths, kept as hard links in old/ so that each try
 # starts from them (a rename leaves the link in old/ as it was).
@@ -28,9 +26,7 @@ job . 50 0
 job new 50 0
 job old 50 3
 inputs_sum=$(cat r01.rw p01.pi rw.lst pi.lst | md5sum)
-start=$(now)
 (cd new && "$prog" < ../answers.in > /dev/null) || { echo "--- the full run failed"; exit 1; }
-span=$(( ($(now) - start) / 1000000 ))  # milliseconds
 (cd old && "$prog" < ../answers.in > /dev/null && rm -f ./*.rw ./*.pi ./*.lst) ||
   { echo "--- the earlier run failed"; exit 1; }
 declare -A old_sum new_sum
@@ -43,18 +39,32 @@ done
 rm -rf new
 expected_names=$( (ls -A; echo) | sort)
 
-try() {  # signal, delay in milliseconds
-  local sig=$1 delay=$2
+# Until the run has begun the result of pair k (its temporary file is there,
+# or the result is no longer the earlier one), or has ended.
+reached() {  # pid, pair number
+  local name
+  name=$(printf 'r%02d_BAI' "$2")
+  for _ in $(seq 5000); do
+    kill -0 "$1" 2> /dev/null || return
+    ls -A | grep -q "^\.$name\.tmp" && return
+    [ "$name" -ef "old/$name" ] || return
+    sleep 0.002
+  done
+}
+
+try() {  # signal, the pair at whose result it comes
+  local sig=$1 pair=$2
   for f in $outputs; do ln -f "old/$f" "$f"; done
   "$prog" < answers.in > run.out 2> run.err &
   local pid=$!
-  sleep "$(awk -v d="$delay" 'BEGIN { printf "%.3f", d / 1000 }')"
+  reached "$pid" "$pair"
+  local delay="pair $pair"
   kill -s "$sig" "$pid" 2>/dev/null
   wait "$pid"
   local status=$?
   local num
   num=$(kill -l "$sig")
-  local what="SIG$sig after ${delay} ms"
+  local what="SIG$sig at ${delay}"
   if [ "$status" = 0 ]; then
     [ -s run.err ] && bad "$what: standard error after a normal end"
   else
@@ -82,14 +92,16 @@ try() {  # signal, delay in milliseconds
   local names
   names=$( (ls -A; echo) | sort)
   [ "$names" = "$expected_names" ] || bad "$what: files left: $(comm -13 <(echo "$expected_names") <(echo "$names") | tr '\n' ' ')"
-  echo "SIG$sig after $delay of $span ms: status $status, $replaced of 53 files new"
+  echo "SIG$sig at $delay: status $status, $replaced of 53 files new"
 }
 
+# The moments are pairs of the run, not times, so that a machine under
+# load interrupts as many runs as an idle one.
 interrupted=0
 sigs=(INT TERM HUP INT TERM INT TERM)
 n=0
-for pct in 2 10 25 40 55 70 85; do
-  try "${sigs[$n]}" $((span * pct / 100))
+for pair in 1 5 12 20 30 38 45; do
+  try "${sigs[$n]}" "$pair"
   n=$((n + 1))
 done
 [ "$interrupted" -ge 5 ] || bad "only $interrupted of 7 runs were interrupted"

@@ -1,0 +1,126 @@
+#include "output/rows.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "fmt/channel.h"
+#include "fmt/fail.h"
+#include "fmt/io.h"
+#include "tables/channels.h"
+
+namespace {
+
+// Rows a thread formats in a round: two rounds of blocks stay within a few
+// megabytes, and the threads are not woken too often.
+constexpr int32_t block = 128;
+
+// A row's cells: ring width, basal area and increment of every series.
+void cells_of(const pair_tables& p, int32_t y, float* cells) {
+  for (int32_t i = 1; i <= p.series_count; i++) {
+    cells[3 * i - 3] = p.rw_table(i, y);
+    cells[3 * i - 2] = p.ba_table(i, y);
+    cells[3 * i - 1] = p.bai_table(i, y);
+  }
+}
+
+void put_row(fmt::sink* to, const fmt::program& row, int32_t y, const float* cells, int32_t n) {
+  const fmt::item list[2] = {fmt::it(y), fmt::run(cells, 3 * n)};
+  if (to)
+    fmt::write_to(*to, ch::result, row, {list, 2});
+  else
+    fmt::write(ch::result, row, {list, 2});
+}
+
+// Where the threads of a round meet: each arrival waits until all have
+// arrived. (A mutex and a condition wake the waiters at once; the standard
+// barrier of this library may sleep for milliseconds.)
+struct meeting {
+  std::mutex m;
+  std::condition_variable cv;
+  int32_t count, arrived = 0;
+  uint64_t phase = 0;
+  explicit meeting(int32_t n) : count(n) {}
+  void arrive_and_wait() {
+    std::unique_lock<std::mutex> lock(m);
+    const uint64_t mine = phase;
+    if (++arrived == count) {
+      arrived = 0;
+      phase++;
+      cv.notify_all();
+      return;
+    }
+    cv.wait(lock, [&] { return phase != mine; });
+  }
+};
+
+// A block's formatted rows, on a cache line of its own.
+struct alignas(64) part {
+  fmt::memory_sink text;
+};
+
+}  // namespace
+
+int32_t row_threads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : int32_t(std::min(cores, 4u));
+}
+
+void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::program& row,
+                 int32_t threads) {
+  const int32_t n = p.series_count, rows = last - first + 1;
+  if (threads <= 1 || rows < 2 * block) {
+    float cells[3 * max_series];
+    for (int32_t y = first; y <= last; y++) {
+      cells_of(p, y, cells);
+      put_row(nullptr, row, y, cells, n);
+    }
+    return;
+  }
+  // Round r's blocks are formatted into one set of parts while this thread
+  // writes round r - 1's from the other set, in year order.
+  fmt::sink* out = fmt::out_channel(ch::result);
+  const int32_t per_round = threads * block;
+  const int32_t rounds = (rows + per_round - 1) / per_round;
+  // Kept from pair to pair: a buffer given back to the system would have to
+  // be faulted in again, page by page, for every pair.
+  static std::vector<part> parts;
+  if (parts.size() < size_t(2 * threads)) parts.resize(size_t(2 * threads));
+  meeting done(threads + 1);
+  auto format = [&](int32_t t) {
+    float cells[3 * max_series];
+    for (int32_t round = 0; round < rounds; round++) {
+      fmt::memory_sink& to = parts[size_t((round % 2) * threads + t)].text;
+      to.text.clear();
+      const int32_t from = first + round * per_round + t * block;
+      const int32_t upto = std::min(from + block - 1, last);
+      for (int32_t y = from; y <= upto; y++) {
+        cells_of(p, y, cells);
+        put_row(&to, row, y, cells, n);
+      }
+      done.arrive_and_wait();
+    }
+  };
+  std::vector<std::thread> pool;
+  for (int32_t t = 0; t < threads; t++) pool.emplace_back(format, t);
+  int err = 0;
+  auto write_round = [&](int32_t round) {
+    for (int32_t t = 0; t < threads; t++) {
+      const std::string& s = parts[size_t((round % 2) * threads + t)].text.text;
+      // Whole records, each with its line end: the last one's comes from put.
+      if (err || s.empty()) continue;
+      if (!out->put(s.data(), int32_t(s.size() - 1), true)) err = out->os_error();
+    }
+  };
+  for (int32_t round = 0; round < rounds; round++) {
+    done.arrive_and_wait();
+    // The threads go on with round + 1 into the other set meanwhile; they
+    // come back to this set only after the next arrival.
+    write_round(round);
+  }
+  for (std::thread& t : pool) t.join();
+  if (err) fmt::fail_os(err, "WRITE", ch::result);
+}
