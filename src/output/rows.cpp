@@ -89,6 +89,9 @@ void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::p
   // be faulted in again, page by page, for every pair.
   static std::vector<part> parts;
   if (parts.size() < size_t(2 * threads)) parts.resize(size_t(2 * threads));
+  // Room for a block of the widest rows at once, so that no part grows by
+  // doubling past what it holds.
+  for (part& q : parts) q.text.text.reserve(size_t(block) * size_t(6 + 33 * max_series));
   meeting done(threads + 1);
   auto format = [&](int32_t t) {
     float cells[3 * max_series];

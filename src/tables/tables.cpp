@@ -1,5 +1,6 @@
 #include "tables/tables.h"
 
+#include <cstring>
 #include <new>
 
 void init_run(run_tables& r) {
@@ -21,9 +22,11 @@ void reset_pair(run_tables& r, pair_tables& p, int32_t k) {
     p.year_count_rw(y) = p.year_count_ba(y) = p.year_count_bai(y) = 0;
     p.year_mean_rw(y) = p.year_mean_ba(y) = p.year_mean_bai(y) = 0.0f;
   }
-  for (int32_t i = 1; i <= max_series; i++)
-    for (int32_t y = 1; y <= max_year; y++)
-      p.rw_table(i, y) = p.ba_table(i, y) = p.bai_table(i, y) = 0.0f;
+  // Every series row of every year: the tables are plain arrays of floats,
+  // for which all bits zero is 0.0.
+  std::memset(p.rw_table.v, 0, sizeof p.rw_table.v);
+  std::memset(p.ba_table.v, 0, sizeof p.ba_table.v);
+  std::memset(p.bai_table.v, 0, sizeof p.bai_table.v);
   p.series_count = 1;
   p.dropped = false;
   p.dropped_id.set("");
