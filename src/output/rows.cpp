@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -57,6 +58,59 @@ struct meeting {
   }
 };
 
+// Threads kept for the run: made once, given one job at a time (a function
+// of the thread's number), so that no pair pays for starting threads.
+class crew {
+ public:
+  explicit crew(int32_t n) {
+    for (int32_t i = 0; i < n; i++) threads_.emplace_back([this, i] { serve(i); });
+  }
+  ~crew() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      quit_ = true;
+    }
+    go_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  int32_t size() const { return int32_t(threads_.size()); }
+  void start(std::function<void(int32_t)> job) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      job_ = std::move(job);
+      busy_ = size();
+      round_++;
+    }
+    go_.notify_all();
+  }
+  void wait() {
+    std::unique_lock<std::mutex> lock(m_);
+    idle_.wait(lock, [&] { return busy_ == 0; });
+  }
+
+ private:
+  void serve(int32_t i) {
+    uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+      go_.wait(lock, [&] { return quit_ || round_ != seen; });
+      if (quit_) return;
+      seen = round_;
+      lock.unlock();
+      job_(i);
+      lock.lock();
+      if (--busy_ == 0) idle_.notify_all();
+    }
+  }
+  std::vector<std::thread> threads_;
+  std::mutex m_;
+  std::condition_variable go_, idle_;
+  std::function<void(int32_t)> job_;
+  uint64_t round_ = 0;
+  int32_t busy_ = 0;
+  bool quit_ = false;
+};
+
 // A block's formatted rows, on a cache line of its own.
 struct alignas(64) part {
   fmt::memory_sink text;
@@ -80,6 +134,9 @@ void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::p
     }
     return;
   }
+  // The crew holds the most threads a run asks for; a call may use fewer.
+  static crew pool(std::max(row_threads(), threads));
+  threads = std::min(threads, pool.size());
   // Round r's blocks are formatted into one set of parts while this thread
   // writes round r - 1's from the other set, in year order.
   fmt::sink* out = fmt::out_channel(ch::result);
@@ -94,6 +151,7 @@ void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::p
   for (part& q : parts) q.text.text.reserve(size_t(block) * size_t(6 + 33 * max_series));
   meeting done(threads + 1);
   auto format = [&](int32_t t) {
+    if (t >= threads) return;
     float cells[3 * max_series];
     for (int32_t round = 0; round < rounds; round++) {
       fmt::memory_sink& to = parts[size_t((round % 2) * threads + t)].text;
@@ -107,8 +165,7 @@ void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::p
       done.arrive_and_wait();
     }
   };
-  std::vector<std::thread> pool;
-  for (int32_t t = 0; t < threads; t++) pool.emplace_back(format, t);
+  pool.start(format);
   int err = 0;
   auto write_round = [&](int32_t round) {
     for (int32_t t = 0; t < threads; t++) {
@@ -124,6 +181,6 @@ void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::p
     // come back to this set only after the next arrival.
     write_round(round);
   }
-  for (std::thread& t : pool) t.join();
+  pool.wait();
   if (err) fmt::fail_os(err, "WRITE", ch::result);
 }
