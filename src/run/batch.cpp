@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fmt/channel.h"
+#include "fmt/signals.h"
 #include "compute/basal.h"
 #include "output/csv.h"
 #include "output/summary.h"
@@ -28,6 +29,9 @@ std::string means_path(const std::string& dir) {
 }  // namespace
 
 int batch(const options& o) {
+  // Interrupted, or writing into a closed pipe, the run leaves every file
+  // whole or as it was, as the dialogue does.
+  fmt::guard_signals();
   // The readers print the dialogue's texts; a batch run shows its own lines.
   static fmt::null_sink nowhere;
   fmt::attach_console(nullptr, &nowhere);

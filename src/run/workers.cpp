@@ -48,7 +48,6 @@ void work(worker& w, run_tables& r, const options& o, const pair_files& f, expor
   }
   w.files = fmt::take_held();
   fmt::hold_outputs(false);
-  fmt::set_end_hook(nullptr);
 }
 
 }  // namespace
@@ -81,6 +80,17 @@ void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& 
     if (count == 1) return;
     w.thread = std::thread(work, std::ref(w), std::ref(r), std::cref(o), std::cref(pairs[size_t(k - 1)]), m, 1);
   };
+  // The run's end, met here or in a worker, waits for the pairs under way:
+  // their held files are then dropped, and no thread runs on while the
+  // process ends.
+  auto finish = [&](ended end) {  // a copy: the workers go first
+    for (worker& other : workers)
+      if (other.thread.joinable()) other.thread.join();
+    workers.clear();
+    fmt::set_end_hook(nullptr);
+    fmt::end_run(end.status, end.text);
+  };
+  fmt::set_end_hook(throw_end);
   for (int32_t k = 1; k <= count; k++) start(k);
   for (int32_t k = 1; k <= n; k++) {
     worker& w = workers[size_t((k - 1) % count)];
@@ -89,17 +99,15 @@ void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& 
            o.plots_dir.empty() ? row_threads() : 1);
     else
       w.thread.join();
-    for (const std::string& line : w.rep.warnings) warn(line);
-    if (w.failed) {
-      // The later pairs under way finish; their held files are dropped.
-      const ended end = w.end;
-      for (worker& other : workers)
-        if (other.thread.joinable()) other.thread.join();
-      workers.clear();
-      fmt::end_run(end.status, end.text);
+    try {
+      for (const std::string& line : w.rep.warnings) warn(line);
+      if (w.failed) finish(w.end);
+      fmt::commit_held(w.files);
+      done(k, *w.p, w.rep);
+    } catch (const ended& e) {
+      finish(e);
     }
-    fmt::commit_held(w.files);
-    done(k, *w.p, w.rep);
     if (k + count <= n) start(k + count);
   }
+  fmt::set_end_hook(nullptr);
 }

@@ -25,4 +25,19 @@ printf '? System Error:\n? Broken pipe\n? WRITE(UNIT=*,...\n' | cmp -s - err ||
 [ "$(cat first)" = "" ] || { echo "--- head saw: $(cat first)"; fails=1; }
 rm -f go err first
 [ "$(ls -A)" = "$before" ] || { echo "--- files: $(ls -A | tr '\n' ' ')"; fails=1; }
+
+# A batch run with pairs on several threads, its first line taken and the
+# pipe closed before the second: the same report and status, and every
+# file whole (no temporary file of a pair under way is left).
+for i in 1 2 3 4 5 6; do
+  cp a.rwl "p$i.rwl"
+  cp a.pth "p$i.pth"
+done
+"$prog" --pith --format '(i3)' --jobs 4 p1.rwl p1.pth p2.rwl p2.pth p3.rwl p3.pth p4.rwl p4.pth \
+  p5.rwl p5.pth p6.rwl p6.pth 2> err | { exec 0<&-; }
+status=${PIPESTATUS[0]}
+[ "$status" = 255 ] || { echo "--- batch: exit status $status, expected 255"; fails=1; }
+printf '? System Error:\n? Broken pipe\n? WRITE(UNIT=*,...\n' | cmp -s - err ||
+  { echo "--- batch: standard error:"; head -5 err; fails=1; }
+ls -A | grep -q 'tmp' && { echo "--- batch: files left: $(ls -A | grep tmp | tr '\n' ' ')"; fails=1; }
 exit $fails
