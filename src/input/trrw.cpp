@@ -5,6 +5,7 @@
 #include "fmt/channel.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "fmt/messages.h"
 #include "input/datar.h"
 #include "input/decade.h"
 
@@ -20,18 +21,39 @@ namespace {
 
 bool blank(const line80& line) { return line.trim().empty(); }
 
+// The next line as "(A80)" reads it (cut or padded to 80 columns), taken from
+// the channel without the statement: this is done for every line of every
+// ring-width file. False at the end of the file or on a failure to read it,
+// which the series loop takes as the end; a line that never ends ends the run
+// as the statement would.
+bool next_line(int32_t channel, line80& line) {
+  fmt::source* src = fmt::in_channel(channel);
+  if (!src) return false;
+  fmt::record r;
+  switch (src->next(r)) {
+    case fmt::rs::ok:
+      line.set(std::string_view(r.s, size_t(r.len < 80 ? r.len : 80)));
+      return true;
+    case fmt::rs::too_long:
+      fmt::fail(fmt::msg::in_long, "READ", channel);
+    case fmt::rs::end:
+    case fmt::rs::fail:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
 
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
                vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line) {
-  const fmt::program& whole = fmt::fixed<"(A80)">();
   const fmt::program& decade = fmt::fixed<"(A,T9,I4,10I6)">();
   if (capacity > max_year) capacity = max_year;
   count = 0;
   int32_t decades = 0, titles = 0;
   state = (state > 0 ? state : 0) + 1;
   for (;;) {
-    if (fmt::read(channel, whole, {it(line)}, fmt::on_both) != fmt::done) {
+    if (!next_line(channel, line)) {
       count = -999;
       state = -999;
       return decades > 0 ? series_end::cut_off : series_end::ok;
