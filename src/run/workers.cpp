@@ -57,8 +57,8 @@ int32_t worker_count(const options& o) {
   // safely: with plots the pairs come one after the other.
   if (!o.plots_dir.empty()) return 1;
   if (o.jobs > 0) return o.jobs;
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : cores < 4 ? int32_t(cores) : 4;
+  // The rule the rows' formatting threads follow too.
+  return row_threads();
 }
 
 void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& pairs,

@@ -20,12 +20,8 @@ inline void on_end(int status, const std::string&) { throw ended{status}; }
 
 // Records that go nowhere: titles, tables and written files would only
 // slow the run.
-struct nowhere final : fmt::sink {
-  bool put(const char*, int32_t, bool) override { return true; }
-};
-
-inline nowhere& sunk() {
-  static nowhere n;
+inline fmt::null_sink& sunk() {
+  static fmt::null_sink n;
   return n;
 }
 
