@@ -8,67 +8,80 @@ namespace {
 
 // From the bark inwards: each year's radius is the next year's less that
 // year's ring.
-void inward_areas(pair_tables& t, int32_t i, float r) {
-  const int32_t f = t.series_first_year(i), l = t.series_last_year(i);
-  t.ba_table(i, l) = basal_area(r);
-  t.radius_table(i, l) = r;
-  for (int32_t y = l - 1; y >= f; y--) {
-    r = r - t.rw_table(i, y + 1) / 10.0f;
-    t.series_radius(i) = r;
-    t.radius_table(i, y) = r;
-    t.ba_table(i, y) = basal_area(r);
+void inward_areas(const series& s, float r, series_result& out) {
+  const size_t n = s.widths.size();
+  out.ba[n - 1] = basal_area(r);
+  out.radius[n - 1] = r;
+  for (size_t j = n - 1; j-- > 0;) {
+    r = r - s.widths[j + 1] / 10.0f;
+    out.radius[j] = r;
+    out.ba[j] = basal_area(r);
   }
 }
 
-void series(const run_tables& run, pair_tables& t, int32_t i) {
-  const int32_t f = t.series_first_year(i), l = t.series_last_year(i);
-  const float r = outer_radius(run, t, i);
-  t.series_radius(i) = r;
+// The sums and counts behind the yearly means, over the pair's span.
+struct year_sums {
+  std::vector<float> rw, ba, bai;
+  std::vector<int32_t> rw_n, ba_n, bai_n;
+  explicit year_sums(size_t n) : rw(n), ba(n), bai(n), rw_n(n), ba_n(n), bai_n(n) {}
+};
+
+series_result one_series(const series& s, const offset& o, int32_t first, year_sums& sums) {
+  series_result out;
+  const float r = outer_radius(s, o);
+  const size_t n = s.widths.size();
   // A series without values has no basal area and adds nothing.
-  if (l < f) return;
-  if (run.offset_kind == bakker_kind)
-    proportional_areas(t, i, r);
+  if (n == 0) return out;
+  out.radius.resize(n);
+  out.ba.resize(n);
+  out.bai.assign(n, 0.0f);
+  if (o.method == offset_method::bakker)
+    proportional_areas(s, o, r, out);
   else
-    inward_areas(t, i, r);
+    inward_areas(s, r, out);
   // Increments from the areas before their division by 100.
-  for (int32_t y = l; y > f; y--) t.bai_table(i, y) = t.ba_table(i, y) - t.ba_table(i, y - 1);
-  for (int32_t y = f; y <= l; y++) {
-    t.ba_table(i, y) = t.ba_table(i, y) / 100.0f;
-    t.year_sum_rw(y) = t.year_sum_rw(y) + t.rw_table(i, y);
-    t.year_count_rw(y) += 1;
-    if (t.ba_table(i, y) >= 0.0f) {
-      t.year_sum_ba(y) = t.year_sum_ba(y) + t.ba_table(i, y);
-      t.year_count_ba(y) += 1;
+  for (size_t j = n - 1; j > 0; j--) out.bai[j] = out.ba[j] - out.ba[j - 1];
+  const size_t at = size_t(s.first - first);
+  for (size_t j = 0; j < n; j++) {
+    out.ba[j] = out.ba[j] / 100.0f;
+    const size_t y = at + j;
+    sums.rw[y] = sums.rw[y] + s.widths[j];
+    sums.rw_n[y] += 1;
+    if (out.ba[j] >= 0.0f) {
+      sums.ba[y] = sums.ba[y] + out.ba[j];
+      sums.ba_n[y] += 1;
     }
-    if (t.bai_table(i, y) >= 0.0f) {
-      t.year_count_bai(y) += 1;
-      t.year_sum_bai(y) = t.year_sum_bai(y) + t.bai_table(i, y);
+    if (out.bai[j] >= 0.0f) {
+      sums.bai_n[y] += 1;
+      sums.bai[y] = sums.bai[y] + out.bai[j];
     }
   }
+  return out;
 }
 
 float mean(float sum, int32_t count) { return count == 0 ? 0.0f : sum / float(count); }
 
 }  // namespace
 
-void basal(const run_tables& r, pair_tables& p, int32_t k) {
-  for (int32_t i = 1; i <= p.series_count; i++) series(r, p, i);
-  for (int32_t y = r.file_first_year(k); y <= r.file_last_year(k); y++) {
-    p.year_mean_rw(y) = mean(p.year_sum_rw(y), p.year_count_rw(y));
-    p.year_mean_ba(y) = mean(p.year_sum_ba(y), p.year_count_ba(y));
-    p.year_mean_bai(y) = mean(p.year_sum_bai(y), p.year_count_bai(y));
+pair_result basal(const series_file& f, const std::vector<offset>& offsets) {
+  pair_result out;
+  const size_t years = size_t(f.years());
+  year_sums sums(years);
+  out.series.reserve(f.all.size());
+  for (size_t i = 0; i < f.all.size(); i++)
+    out.series.push_back(one_series(f.all[i], offsets[i], f.first, sums));
+  year_means& m = out.means;
+  m.first = f.first;
+  m.rw.resize(years);
+  m.ba.resize(years);
+  m.bai.resize(years);
+  for (size_t y = 0; y < years; y++) {
+    m.rw[y] = mean(sums.rw[y], sums.rw_n[y]);
+    m.ba[y] = mean(sums.ba[y], sums.ba_n[y]);
+    m.bai[y] = mean(sums.bai[y], sums.bai_n[y]);
   }
-}
-
-void file_pair(run_tables& r, const pair_tables& p, int32_t k) {
-  for (int32_t y = r.file_first_year(k); y <= r.file_last_year(k); y++) {
-    r.mean(1, k, y) = p.year_mean_ba(y);
-    r.mean(2, k, y) = p.year_mean_bai(y);
-    r.mean(3, k, y) = p.year_mean_rw(y);
-  }
-  // Widened after every series of a pair that has any, which comes to the
-  // same as once here.
-  if (p.series_count < 1) return;
-  if (r.file_first_year(k) < r.all_first_year) r.all_first_year = r.file_first_year(k);
-  if (r.file_last_year(k) > r.all_last_year) r.all_last_year = r.file_last_year(k);
+  m.rw_n = std::move(sums.rw_n);
+  m.ba_n = std::move(sums.ba_n);
+  m.bai_n = std::move(sums.bai_n);
+  return out;
 }

@@ -4,24 +4,19 @@ namespace {
 
 // Along the core from the pith: the part inside the first measured ring (mm),
 // then every ring in increasing year order, in cm at the end.
-float along_core(const pair_tables& t, int32_t i, float inner) {
-  const int32_t f = t.series_first_year(i), l = t.series_last_year(i);
+float along_core(const series& s, float inner) {
   float x = inner;
-  for (int32_t y = f; y <= l; y++) x = x + t.rw_table(i, y);
+  for (float w : s.widths) x = x + w;
   return x / 10.0f;
 }
 
 // The part a pith estimate adds: the missing rings taken as wide as the first
-// p measured ones. Years after the last contribute nothing, even beyond the
-// table.
-float estimated_inner(const pair_tables& t, int32_t i) {
-  const int32_t f = t.series_first_year(i), l = t.series_last_year(i);
-  const int32_t p = t.pith_estimates(i);
+// p measured ones. Rings past the last contribute nothing.
+float estimated_inner(const series& s, int32_t p) {
   float x = 0.0f;
   if (p > 0) {
-    int64_t to = int64_t(f) + p - 1;
-    if (to > l) to = l;
-    for (int32_t y = f; y <= to; y++) x = x + t.rw_table(i, y);
+    const int32_t to = p < s.rings() ? p : s.rings();
+    for (int32_t j = 0; j < to; j++) x = x + s.widths[size_t(j)];
     x = (x / float(p)) * float(p);
   }
   return x;
@@ -29,19 +24,20 @@ float estimated_inner(const pair_tables& t, int32_t i) {
 
 }  // namespace
 
-float outer_radius(const run_tables& r, const pair_tables& t, int32_t i) {
-  switch (r.offset_kind) {
-    case diameter_kind:
+float outer_radius(const series& s, const offset& o) {
+  switch (o.method) {
+    case offset_method::diameter:
       // The rings end under the bark: a diameter taken over it loses the
       // bark's thickness on the radius.
-      if (r.offset_bark) return t.diameters(i) * 0.5f - t.bark(i);
-      return t.diameters(i) * 0.5f;
-    case bakker_kind:
-      return t.diameters(i) * 0.5f;
-    case distance_kind:
+      if (o.under_bark) return o.diameter * 0.5f - o.bark;
+      return o.diameter * 0.5f;
+    case offset_method::bakker:
+      return o.diameter * 0.5f;
+    case offset_method::distance:
       // A measured distance to the pith takes the place of the estimate.
-      return along_core(t, i, t.distances(i));
-    default:
-      return along_core(t, i, estimated_inner(t, i));
+      return along_core(s, o.distance);
+    case offset_method::pith:
+      break;
   }
+  return along_core(s, estimated_inner(s, o.pith));
 }

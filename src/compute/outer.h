@@ -1,6 +1,6 @@
 // The radius at the end of a series' last year, in cm, from its offset.
 #pragma once
-#include <cstdint>
-#include "tables/tables.h"
+#include "model/offsets.h"
+#include "model/series.h"
 
-float outer_radius(const run_tables& r, const pair_tables& t, int32_t i);
+float outer_radius(const series& s, const offset& o);

@@ -1,9 +1,6 @@
 #include "fmt/fail.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -15,15 +12,6 @@ namespace fmt {
 
 namespace {
 
-void say(const std::string& s) {
-  size_t done = 0;
-  while (done < s.size()) {
-    ssize_t n = ::write(2, s.data() + done, s.size() - done);
-    if (n <= 0) return;
-    done += size_t(n);
-  }
-}
-
 std::string where(const char* stmt, int32_t unit) {
   std::string s = "? ";
   s += stmt;
@@ -33,17 +21,9 @@ std::string where(const char* stmt, int32_t unit) {
   return s;
 }
 
-thread_local end_hook hook = nullptr;
-
-[[noreturn]] void end(int status, const std::string& text) {
-  if (hook) hook(status, text);
-  say(text);
-  std::exit(status);
-}
+[[noreturn]] void end(int status, const std::string& text) { throw run_end{status, text}; }
 
 }  // namespace
-
-void set_end_hook(end_hook h) { hook = h; }
 
 void fail(const char* message, const char* stmt, int32_t unit) {
   discard_all();

@@ -7,7 +7,7 @@
 namespace fmt {
 
 // The runtime failure report: temporary files removed (every earlier file
-// stays as it was), three lines on standard error, exit status 255. stmt is
+// stays as it was), three lines for standard error, exit status 255. stmt is
 // "READ", "WRITE", "OPEN", ...; unit is a channel number, con for the
 // console, or internal for text held in memory.
 constexpr int32_t internal = -2;
@@ -23,10 +23,13 @@ constexpr int32_t internal = -2;
 // of this thread completed for status 0 and removed otherwise.
 [[noreturn]] void end_run(int status, const std::string& text);
 
-// For tests, fuzzing and worker threads: called with the exit status and the text meant for
-// standard error, instead of ending the process. It must leave by throwing.
-// Each thread has its own.
-using end_hook = void (*)(int status, const std::string& text);
-void set_end_hook(end_hook h);
+// How each of them leaves: raised where the run ends, with the exit status
+// and the text meant for standard error, and turned into both only at the
+// top (main, the top of a worker thread, a test). The files have been dealt
+// with by then.
+struct run_end {
+  int status;
+  std::string text;
+};
 
 }  // namespace fmt

@@ -4,7 +4,7 @@
 
 using fmt::it;
 
-series_end datar(line80& title, int32_t& count, vec<float, max_year>& values, int32_t& first,
+series_end datar(line80& title, int32_t& count, std::vector<float>& values, int32_t& first,
            int32_t channel, int32_t capacity) {
   line80 buf;
   fmt::text<8> form;
@@ -22,6 +22,7 @@ series_end datar(line80& title, int32_t& count, vec<float, max_year>& values, in
     break;
   }
   if (count > capacity) return series_end::ok;
+  values.assign(size_t(count > 0 ? count : 0), 0.0f);
   fmt::program p = fmt::compile(form.all());
   int32_t got = fmt::read(channel, p, {fmt::run(values.data(), count > 0 ? count : 0)},
                           fmt::on_both);

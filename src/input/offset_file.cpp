@@ -2,7 +2,7 @@
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
-#include "tables/channels.h"
+#include "model/channels.h"
 
 namespace {
 
@@ -10,30 +10,35 @@ constexpr size_t named_extras = 1000;  // enough for any real file, bounded for 
 
 }  // namespace
 
-std::string offsets_by_position(const run_tables& r, pair_tables& t, std::string_view path,
-                                offset_row row) {
+offsets_read offsets_by_position(const offset_setup& s, const series_file& f,
+                                 std::string_view path, offset_row row) {
   fmt::open_in(ch::offsets, path);
-  offset_reader rd = reader_for(r);
+  offset_reader rd = reader_for(s);
+  offsets_read out;
   int32_t n = 1, got;
   for (;; n++) {
     offset_entry e;
     got = read_offset(rd, e);
     if (got != fmt::done) break;
-    if (n <= max_series) store_offset(r, t, n, e);
-    if (row) row(t, n, e);
+    // Entries past the series are counted, not kept.
+    if (n <= f.count()) out.values.push_back(offset_of(rd, e));
+    if (row) row(f, n, e);
   }
-  t.offset_count = n - 1;
+  out.count = n - 1;
   fmt::close(ch::offsets);
-  return got == fmt::eof ? std::string() : rd.why;
+  if (got != fmt::eof) out.why = rd.why;
+  return out;
 }
 
-offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, std::string_view path) {
+offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::string_view path,
+                              std::vector<offset>& values) {
   fmt::open_in(ch::offsets, path);
-  offset_reader rd = reader_for(r);
+  offset_reader rd = reader_for(s);
   offset_mismatch m;
-  vec<bool, max_series> given;
-  for (int32_t i = 1; i <= t.series_count; i++) given(i) = false;
-  t.offset_count = 0;
+  const int32_t n = f.count();
+  std::vector<bool> given(size_t(n), false);
+  values.assign(size_t(n), offset{});
+  for (offset& o : values) o = offset_of(rd, offset_entry{});
   for (;;) {
     offset_entry e;
     int32_t got = read_offset(rd, e);
@@ -43,14 +48,13 @@ offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, std::string_v
       m.why = rd.why;
       break;
     }
-    t.offset_count++;
     // Series that share an identifier take its lines in their order.
-    int32_t to = 0;
-    for (int32_t i = 1; i <= t.series_count && to == 0; i++)
-      if (!given(i) && id_key(t.series_id(i).all()) == id_key(e.id.all())) to = i;
-    if (to > 0) {
-      store_offset(r, t, to, e);
-      given(to) = true;
+    int32_t to = -1;
+    for (int32_t i = 0; i < n && to < 0; i++)
+      if (!given[size_t(i)] && id_key(f.all[size_t(i)].id.all()) == id_key(e.id.all())) to = i;
+    if (to >= 0) {
+      values[size_t(to)] = offset_of(rd, e);
+      given[size_t(to)] = true;
     } else {
       if (m.extra.size() < named_extras) m.extra.push_back(e);
       m.extra_count++;
@@ -58,22 +62,22 @@ offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, std::string_v
   }
   fmt::close(ch::offsets);
   if (m.bad_line == 0)
-    for (int32_t i = 1; i <= t.series_count; i++)
-      if (!given(i)) m.missing.push_back(i);
+    for (int32_t i = 0; i < n; i++)
+      if (!given[size_t(i)]) m.missing.push_back(i + 1);
   return m;
 }
 
-std::string mismatch_message(const run_tables& r, const pair_tables& t, std::string_view rw,
+std::string mismatch_message(const offset_setup& st, const series_file& f, std::string_view rw,
                              std::string_view offsets, const offset_mismatch& m) {
   std::string s(offsets);
   if (m.bad_line > 0)
     return s + ", line " + std::to_string(m.bad_line) + ": " + m.why + " under the READ format " +
-           std::string(r.offset_format.trim());
+           std::string(name30(st.format).trim());
   if (m.none()) return "";
   if (!m.missing.empty()) {
     s += ": series of " + std::string(rw) + " without an offset:";
     for (size_t j = 0; j < m.missing.size(); j++)
-      s += (j ? ", " : " ") + std::string(id_key(t.series_id(m.missing[j]).all()));
+      s += (j ? ", " : " ") + std::string(id_key(f.all[size_t(m.missing[j] - 1)].id.all()));
   }
   if (m.extra_count > 0) {
     s += m.missing.empty() ? ": offsets without a series:" : "; offsets without a series:";

@@ -4,7 +4,7 @@
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
-#include "tables/channels.h"
+#include "model/channels.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ bool blank(const fmt::record& rec) {
 
 }  // namespace
 
-offset_reader reader_for(const run_tables& r) {
+offset_reader reader_for(const offset_setup& s) {
   offset_reader rd;
-  rd.kind = r.offset_kind;
-  rd.bark = r.offset_bark && r.offset_kind == diameter_kind;
-  rd.ids = r.offset_ids;
-  rd.form = fmt::compile(r.offset_format.all());
+  rd.kind = s.method;
+  rd.bark = s.bark && s.method == offset_method::diameter;
+  rd.ids = s.ids;
+  rd.form = fmt::compile(name30(s.format).all());
   return rd;
 }
 
@@ -40,13 +40,13 @@ int32_t read_offset(offset_reader& rd, offset_entry& e) {
   fmt::item list[3];
   size_t n = 0;
   switch (rd.kind) {
-    case pith_kind:
+    case offset_method::pith:
       list[n++] = fmt::it(e.pith);
       break;
-    case distance_kind:
+    case offset_method::distance:
       list[n++] = fmt::it(e.distance);
       break;
-    case bakker_kind:
+    case offset_method::bakker:
       list[n++] = fmt::it(e.pith);
       list[n++] = fmt::it(e.distance);
       list[n++] = fmt::it(e.diameter);
@@ -87,26 +87,30 @@ int32_t read_offset(offset_reader& rd, offset_entry& e) {
   return fmt::done;
 }
 
-void store_offset(const run_tables& r, pair_tables& t, int32_t i, const offset_entry& e) {
-  switch (r.offset_kind) {
-    case pith_kind:
-      t.pith_estimates(i) = e.pith;
+offset offset_of(const offset_reader& rd, const offset_entry& e) {
+  offset o;
+  o.method = rd.kind;
+  switch (rd.kind) {
+    case offset_method::pith:
+      o.pith = e.pith;
       break;
-    case distance_kind:
-      t.distances(i) = e.distance;
+    case offset_method::distance:
+      o.distance = e.distance;
       break;
-    case bakker_kind:
-      t.pith_estimates(i) = e.pith;
-      t.distances(i) = e.distance;
-      t.diameters(i) = e.diameter;
+    case offset_method::bakker:
+      o.pith = e.pith;
+      o.distance = e.distance;
+      o.diameter = e.diameter;
       break;
-    default:
-      t.diameters(i) = e.diameter;
-      if (r.offset_bark) t.bark(i) = e.bark;
+    case offset_method::diameter:
+      o.diameter = e.diameter;
+      o.under_bark = rd.bark;
+      if (rd.bark) o.bark = e.bark;
       break;
   }
-  t.offset_blank(i) = e.blank;
-  t.offset_mark(i) = e.id;
+  o.blank = e.blank;
+  o.mark = e.id;
+  return o;
 }
 
 std::string_view id_key(std::string_view id) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include "fmt/format.h"
-#include "tables/tables.h"
+#include "model/offsets.h"
 
 struct offset_entry {
   int32_t pith = 0;       // rings missing to the pith
@@ -20,7 +20,7 @@ struct offset_entry {
 
 // The user's format, prepared once per file for the run's layout.
 struct offset_reader {
-  int32_t kind = pith_kind;
+  offset_method kind = offset_method::pith;
   bool bark = false, ids = false;
   fmt::program form;
   int32_t lines = 0;  // where lines name series: lines read so far, the
@@ -28,7 +28,7 @@ struct offset_reader {
   std::string why;    // after a failure: what went wrong
 };
 
-offset_reader reader_for(const run_tables& r);
+offset_reader reader_for(const offset_setup& s);
 
 // The next entry from channel ch::offsets: fmt::done, fmt::eof at the end of
 // the file, or fmt::error when the format or a line cannot be read (the values
@@ -36,8 +36,8 @@ offset_reader reader_for(const run_tables& r);
 // and blank lines are passed over.
 int32_t read_offset(offset_reader& rd, offset_entry& e);
 
-// Entry e as series i's offsets.
-void store_offset(const run_tables& r, pair_tables& t, int32_t i, const offset_entry& e);
+// Entry e as a series' offsets, under the run's method.
+offset offset_of(const offset_reader& rd, const offset_entry& e);
 
 // An identifier as compared: without the blanks around it.
 std::string_view id_key(std::string_view id);

@@ -13,6 +13,7 @@ struct rw_series {
   int32_t count = 0;          // capacity + 1 for a series longer than the reader may store
   std::vector<float> values;  // millimetres; none when count is capacity + 1
   int32_t line = 0;           // line of the file where the series starts
+  int32_t decimals = 0;       // of the measurement: 2 hundredths, 3 thousandths, 0 not known
 };
 
 struct rw_fault {

@@ -1,28 +1,25 @@
-// The series of the ring-width file of pair k, read into the pair's tables.
+// The series of a ring-width file, read in the layout its start shows.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
-#include "tables/tables.h"
+#include "model/series.h"
 
-// Resets the pair, prints the heading and the count of series read; a series
-// beyond the tables' capacities stops the run with one line naming the file,
-// the series and the build setting that raises the limit. The file is read in
-// the layout its start shows (decade, Heidelberg, compact or CSV); a file that
+// What the dialogue states it can take; a batch run reads without them.
+struct read_limits {
+  int32_t series;     // per file
+  int32_t last_year;  // years run from 1 to this
+};
+// The build's: the start-up text shows them.
+read_limits build_limits();
+
+// Prints the heading and the count of series read (the dialogue's texts;
+// batch runs send the console nowhere). shown is the name the heading shows.
+// With limits, a series beyond them stops the run with one line naming the
+// file, the series and the build setting that raises the limit. A file that
 // breaks the layout it claims stops the run with one line naming the file,
 // the series and the line. When written is given, it receives the identifier
-// of each series read as the file writes it (tables keep 8 characters).
-// name is the file to open; without it, the name in the run tables.
-void read_series(run_tables& r, pair_tables& p, int32_t k,
-                 std::vector<std::string>* written = nullptr);
-void read_series(run_tables& r, pair_tables& p, int32_t k, std::string_view name,
-                 std::vector<std::string>* written = nullptr);
-
-// The same after the reset: for a caller that has the pair's tables fresh.
-void file_series(run_tables& r, pair_tables& p, int32_t k, std::string_view name,
-                 std::vector<std::string>* written = nullptr);
-
-// The series of the pair (i < j) whose identifiers are stored alike.
-std::vector<std::pair<int32_t, int32_t>> same_ids(const pair_tables& p);
+// of each series read as the file writes it (the series keep 8 characters).
+series_file read_series(std::string_view path, const name30& shown, const read_limits* limits,
+                        std::vector<std::string>* written = nullptr);

@@ -46,10 +46,12 @@ bool next_line(int32_t channel, line80& line) {
 }  // namespace
 
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
-               vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line) {
+                     std::vector<float>& values, int32_t& decimals, int32_t& state,
+                     int32_t channel, line80& line) {
   const fmt::program& decade = fmt::fixed<"(A,T9,I4,10I6)">();
-  if (capacity > max_year) capacity = max_year;
   count = 0;
+  decimals = 0;
+  values.clear();
   int32_t decades = 0, titles = 0;
   state = (state > 0 ? state : 0) + 1;
   for (;;) {
@@ -61,6 +63,7 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     if (count == 0 && line.c[79] == '#') {
       fmt::backspace(channel);
       const series_end e = datar(line, count, values, first, channel, capacity);
+      if (count < 0 || count > capacity) values.clear();
       id.set(line.all().substr(0, 8));
       // A block that ends before its header ends the file's series.
       if (count == -999) state = -999;
@@ -88,16 +91,20 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     }
     for (int32_t j = 0; j < k; j++) {
       if (v[j] == -9999) {
-        for (int32_t i = 1; i <= count; i++) values(i) = values(i) * 0.1f;
+        for (float& x : values) x = x * 0.1f;
+        decimals = 3;
         return series_end::ok;
       }
-      if (v[j] == 999) return series_end::ok;
+      if (v[j] == 999) {
+        decimals = 2;
+        return series_end::ok;
+      }
       if (count == capacity) {
         count = capacity + 1;
         return series_end::ok;
       }
       count++;
-      values(count) = float(v[j]) * 0.01f;
+      values.push_back(float(v[j]) * 0.01f);
     }
   }
 }
@@ -114,8 +121,7 @@ int32_t thousandths(float value) {
 
 }  // namespace
 
-void trrw_write(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
-                int32_t channel) {
+void trrw_write(const id8& id, int32_t first, int32_t count, const float* values, int32_t channel) {
   if (count < 1) return;
   int32_t year = first, i = 0, k = first_line_values(first);
   for (;;) {
@@ -128,7 +134,7 @@ void trrw_write(const id8& id, int32_t first, int32_t count, const vec<float, ma
         end = true;
         break;
       }
-      slot[j - 1] = thousandths(values(i));
+      slot[j - 1] = thousandths(values[i - 1]);
     }
     fmt::write(channel, fmt::fixed<"(A8,I4,10I6)">(), {it(id), it(year), fmt::run(slot, k)});
     if (end) return;

@@ -2,20 +2,23 @@
 // write one to a channel.
 #pragma once
 #include <cstdint>
-#include "tables/tables.h"
+#include <vector>
+#include "model/series.h"
 
 // state is the running number of the series read; -999 (with count -999)
-// when the file holds no further series. Stores at most capacity values: a
-// series with more returns count = capacity + 1 and leaves the rest unread.
-// line is the last line read, or the title of a "#" block. Returns how the
-// series ended; cut_off comes with state -999, and id names the series.
+// when the file holds no further series. Stores at most capacity values
+// (values[0] the first): a series with more returns count = capacity + 1 and
+// leaves the rest unread. decimals: 2 or 3 as the terminator tells the
+// precision, 0 for a block. line is the last line read, or the title of a "#"
+// block. Returns how the series ended; cut_off comes with state -999, and id
+// names the series.
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
-               vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line);
+                     std::vector<float>& values, int32_t& decimals, int32_t& state,
+                     int32_t channel, line80& line);
 
-// Values 1..count times 1000, from year first on, closed by -9999; nothing
+// Values 0..count-1 times 1000, from year first on, closed by -9999; nothing
 // for a count below 1.
-void trrw_write(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
-                int32_t channel);
+void trrw_write(const id8& id, int32_t first, int32_t count, const float* values, int32_t channel);
 
 // Values on the first line of a series that starts in year first.
 int32_t first_line_values(int32_t first);

@@ -4,7 +4,7 @@
 #include "fmt/channel.h"
 #include "fmt/io.h"
 #include "output/csv_text.h"
-#include "tables/channels.h"
+#include "model/channels.h"
 
 namespace {
 
@@ -14,27 +14,30 @@ void put(const std::string& line) {
 
 }  // namespace
 
-void series_csv(const std::string& path, const std::string& file, const pair_tables& p) {
+void series_csv(const std::string& path, const std::string& file, const pair_data& p) {
   fmt::open_out(ch::csv, path);
   put("file,series,year,ring_width_mm,radius_cm,basal_area_cm2,bai_cm2");
   std::string line;
-  for (int32_t i = 1; i <= p.series_count; i++) {
-    for (int32_t y = p.series_first_year(i); y <= p.series_last_year(i); y++) {
+  for (size_t i = 0; i < p.rw.all.size(); i++) {
+    const series& s = p.rw.all[i];
+    const series_result& r = p.result.series[i];
+    for (int32_t j = 0; j < s.rings(); j++) {
+      const int32_t y = s.first + j;
       line.clear();
       csv_text(line, file);
       line += ',';
-      csv_text(line, p.series_id(i).trim());
+      csv_text(line, s.id.trim());
       line += ',';
       csv_number(line, y);
       line += ',';
-      csv_number(line, p.rw_table(i, y));
+      csv_number(line, s.widths[size_t(j)]);
       line += ',';
-      csv_number(line, p.radius_table(i, y));
+      csv_number(line, r.radius[size_t(j)]);
       line += ',';
-      csv_number(line, basal_area(p.radius_table(i, y)));
+      csv_number(line, basal_area(r.radius[size_t(j)]));
       line += ',';
       // A series' first increment is not measured.
-      if (y > p.series_first_year(i)) csv_number(line, p.bai_table(i, y));
+      if (j > 0) csv_number(line, r.bai[size_t(j)]);
       put(line);
     }
   }
@@ -49,24 +52,25 @@ void means_csv(const std::string& path, const std::vector<export_pair_row>& pair
   for (const export_pair_row& pr : pairs) {
     const export_means& m = *pr.m;
     for (int32_t y = m.first_year; y <= m.last_year; y++) {
+      const size_t j = size_t(y - m.first_year);
       line.clear();
       csv_text(line, pr.file);
       line += ',';
       csv_number(line, y);
       line += ',';
-      csv_number(line, m.depth(y));
+      csv_number(line, m.depth[j]);
       line += ',';
-      if (m.depth(y) > 0) {
-        csv_number(line, m.rw(y));
+      if (m.depth[j] > 0) {
+        csv_number(line, m.rw[j]);
         line += ',';
-        csv_number(line, m.ba(y));
+        csv_number(line, m.ba[j]);
       } else {
         line += ',';
       }
       line += ',';
-      if (m.bai_count(y) > 0) csv_number(line, m.bai(y));
+      if (m.bai_count[j] > 0) csv_number(line, m.bai[j]);
       line += ',';
-      csv_number(line, m.bai_count(y));
+      csv_number(line, m.bai_count[j]);
       put(line);
     }
   }

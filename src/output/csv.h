@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "tables/tables.h"
+#include "compute/export_means.h"
+#include "model/pair.h"
 
 // NAME_BAI.csv: a row per series and year of its own years. file is the
 // ring-width file's name as given.
-void series_csv(const std::string& path, const std::string& file, const pair_tables& p);
+void series_csv(const std::string& path, const std::string& file, const pair_data& p);
 
 // means.csv: a row per pair and year of the pair's span.
 struct export_pair_row {

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
 #include "input/trrw.h"
 #include "output/paths.h"
 #include "output/rows.h"
-#include "tables/channels.h"
+#include "model/channels.h"
 
 using fmt::con;
 using fmt::it;
@@ -48,52 +49,50 @@ std::string result_name(const name30& rw_name) {
 
 namespace {
 
-void column(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads) {
-  const int32_t n = p.series_count;
-  vec<fmt::text<35>, max_series> headings;
-  for (int32_t i = 1; i <= n; i++) {
+void column(const pair_data& p, int32_t threads) {
+  const int32_t n = p.rw.count();
+  std::vector<fmt::text<35>> headings(static_cast<size_t>(n) + 1);  // one spare: never empty
+  for (int32_t i = 0; i < n; i++) {
     char h[] = "________rrw ________ba ________bai ";
-    for (int32_t j = 0; j < 8; j++) h[j] = h[12 + j] = h[23 + j] = p.series_id(i).c[j];
-    headings(i).set(std::string_view(h, 35));
+    for (int32_t j = 0; j < 8; j++) h[j] = h[12 + j] = h[23 + j] = p.rw.all[size_t(i)].id.c[j];
+    headings[size_t(i)].set(std::string_view(h, 35));
   }
-  fmt::write(ch::result, fmt::fixed<"(1x,'Yr. ',1000(a))">(), {fmt::run(headings.data(), n)});
+  // One record of headings and one a row, however many series there are.
+  if (n <= 1000) {
+    fmt::write(ch::result, fmt::fixed<"(1x,'Yr. ',1000(a))">(), {fmt::run(headings.data(), n)});
+  } else {
+    const fmt::program heading = fmt::compile("(1x,'Yr. '," + std::to_string(n) + "(a))");
+    fmt::write(ch::result, heading, {fmt::run(headings.data(), n)});
+  }
   // The row format carries the count of fields: 3 per series.
-  char count[12];
+  char count[16];
   std::snprintf(count, sizeof count, "%4d", 3 * n);
-  name30 row_format("(1x,i4,    f11.6)");
-  std::memcpy(row_format.c + 7, count, 4);
-  const fmt::program row = fmt::compile(row_format.all());
-  column_rows(p, r.file_first_year(k), r.file_last_year(k), row, threads);
+  const fmt::program row = fmt::compile("(1x,i4," + std::string(count) + "f11.6)");
+  column_rows(p, p.rw.first, p.rw.last, row, threads);
 }
 
 // Each series' increments from its second year on, in the decade layout.
-void decade(const pair_tables& p) {
-  vec<float, max_year> values;
-  for (int32_t i = 1; i <= p.series_count; i++) {
-    const int32_t f = p.series_first_year(i);
-    for (int32_t j = 1; j <= p.series_last_year(i) - f; j++) values(j) = p.bai_table(i, f + j);
-    trrw_write(p.series_id(i), f + 1, p.series_ring_count(i) - 1, values, ch::result);
+void decade(const pair_data& p) {
+  for (size_t i = 0; i < p.rw.all.size(); i++) {
+    const series& s = p.rw.all[i];
+    if (s.rings() < 2) continue;
+    trrw_write(s.id, s.first + 1, s.rings() - 1, p.result.series[i].bai.data() + 1, ch::result);
   }
 }
 
 }  // namespace
 
-void result(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads) {
-  result(r, p, k, result_name(r.rw_file_names(k)), threads);
-}
-
-void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name,
-            int32_t threads) {
+void result(const pair_data& p, result_layout layout, const std::string& name, int32_t threads) {
   fmt::open_out(ch::result, name);
   // The name as shown: 30 columns, or all of a longer one.
   fmt::text<34> shown(name);
   std::string_view s = shown.all().substr(0, name.size() > 30 ? name.size() : 30);
   fmt::write(con, fmt::fixed<"(/1x,'Writing output to file : ',a)">(),
              {fmt::txt(s.data(), int32_t(s.size()))});
-  if (r.output_layout == 1 || r.output_layout == 2) {
-    fmt::write(ch::result, fmt::fixed<"(1x,a)">(), {it(r.rw_file_names(k))});
-    if (r.output_layout == 1) column(r, p, k, threads);
-    if (r.output_layout == 2) decade(p);
+  if (layout != result_layout::none) {
+    fmt::write(ch::result, fmt::fixed<"(1x,a)">(), {it(p.rw_name)});
+    if (layout == result_layout::column) column(p, threads);
+    if (layout == result_layout::decade) decade(p);
   }
   fmt::close(ch::result);
 }

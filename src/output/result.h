@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include "tables/tables.h"
+#include "model/layout.h"
+#include "model/pair.h"
 
 // The result file's name for a ring-width file's name, as the dialogue makes
 // it: the base name of the last path component (up to its first full stop or
@@ -13,8 +14,6 @@ std::string result_name(const name30& rw_name);
 // dir, the result goes there, named after the last path component alone.
 std::string result_path(std::string_view rw_name, std::string_view dir);
 
-// Writes the result file under name; without it, under result_name. The
-// Column layout's rows are formatted on as many threads.
-void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name,
-            int32_t threads = 1);
-void result(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads = 1);
+// Writes the pair's result file under name. The Column layout's rows are
+// formatted on as many threads.
+void result(const pair_data& p, result_layout layout, const std::string& name, int32_t threads = 1);

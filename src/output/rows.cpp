@@ -11,7 +11,7 @@
 #include "fmt/channel.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
-#include "tables/channels.h"
+#include "model/channels.h"
 
 namespace {
 
@@ -20,11 +20,18 @@ namespace {
 constexpr int32_t block = 128;
 
 // A row's cells: ring width, basal area and increment of every series.
-void cells_of(const pair_tables& p, int32_t y, float* cells) {
-  for (int32_t i = 1; i <= p.series_count; i++) {
-    cells[3 * i - 3] = p.rw_table(i, y);
-    cells[3 * i - 2] = p.ba_table(i, y);
-    cells[3 * i - 1] = p.bai_table(i, y);
+void cells_of(const pair_data& p, int32_t y, float* cells) {
+  for (size_t i = 0; i < p.rw.all.size(); i++, cells += 3) {
+    const series& s = p.rw.all[i];
+    if (!s.holds(y)) {
+      cells[0] = cells[1] = cells[2] = 0.0f;
+      continue;
+    }
+    const size_t j = size_t(y - s.first);
+    const series_result& r = p.result.series[i];
+    cells[0] = s.widths[j];
+    cells[1] = r.ba[j];
+    cells[2] = r.bai[j];
   }
 }
 
@@ -123,14 +130,14 @@ int32_t row_threads() {
   return cores == 0 ? 1 : int32_t(std::min(cores, 4u));
 }
 
-void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::program& row,
+void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::program& row,
                  int32_t threads) {
-  const int32_t n = p.series_count, rows = last - first + 1;
+  const int32_t n = p.rw.count(), rows = last - first + 1;
   if (threads <= 1 || rows < 2 * block) {
-    float cells[3 * max_series];
+    std::vector<float> cells(size_t(3 * n) + 1);
     for (int32_t y = first; y <= last; y++) {
-      cells_of(p, y, cells);
-      put_row(nullptr, row, y, cells, n);
+      cells_of(p, y, cells.data());
+      put_row(nullptr, row, y, cells.data(), n);
     }
     return;
   }
@@ -148,19 +155,19 @@ void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::p
   if (parts.size() < size_t(2 * threads)) parts.resize(size_t(2 * threads));
   // Room for a block of the widest rows at once, so that no part grows by
   // doubling past what it holds.
-  for (part& q : parts) q.text.text.reserve(size_t(block) * size_t(6 + 33 * max_series));
+  for (part& q : parts) q.text.text.reserve(size_t(block) * size_t(6 + 33 * n));
   meeting done(threads + 1);
   auto format = [&](int32_t t) {
     if (t >= threads) return;
-    float cells[3 * max_series];
+    std::vector<float> cells(size_t(3 * n) + 1);
     for (int32_t round = 0; round < rounds; round++) {
       fmt::memory_sink& to = parts[size_t((round % 2) * threads + t)].text;
       to.text.clear();
       const int32_t from = first + round * per_round + t * block;
       const int32_t upto = std::min(from + block - 1, last);
       for (int32_t y = from; y <= upto; y++) {
-        cells_of(p, y, cells);
-        put_row(&to, row, y, cells, n);
+        cells_of(p, y, cells.data());
+        put_row(&to, row, y, cells.data(), n);
       }
       done.arrive_and_wait();
     }

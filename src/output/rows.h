@@ -4,10 +4,12 @@
 #pragma once
 #include <cstdint>
 #include "fmt/format.h"
-#include "tables/tables.h"
+#include "model/pair.h"
 
-// Rows first..last of pair p under the row format, on the result channel.
-void column_rows(const pair_tables& p, int32_t first, int32_t last, const fmt::program& row,
+// Rows first..last of pair p under the row format, on the result channel: in
+// each, every series' ring width, basal area and increment, 0 in years it
+// has no ring.
+void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::program& row,
                  int32_t threads);
 
 // Threads worth formatting on: the machine's cores, at most 4.

@@ -2,24 +2,49 @@
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
+#include "model/channels.h"
 #include "output/paths.h"
-#include "tables/channels.h"
 
 std::string summary_path(int32_t q, std::string_view dir) { return in_dir(dir, summary_files[q - 1]); }
 
-void summary(const run_tables& r, std::string_view dir) {
-  // Quantity q of file_means goes to file q.
+namespace {
+
+// Where a pair's means lie for quantity q of the files.
+const std::vector<float>& quantity(const year_means& m, int32_t q) {
+  return q == 1 ? m.ba : q == 2 ? m.bai : m.rw;
+}
+
+}  // namespace
+
+void summary(const std::vector<pair_summary>& pairs, std::string_view dir) {
   static constexpr int32_t unit[3] = {ch::ba, ch::bai, ch::rrw};
+  int32_t first = 99999, last = -99999;
+  for (const pair_summary& p : pairs) {
+    if (!p.any) continue;
+    if (p.first < first) first = p.first;
+    if (p.last > last) last = p.last;
+  }
+  const int32_t n = int32_t(pairs.size());
+  std::vector<name30> names(size_t(n) + 1);  // one spare: never an empty run of texts
+  for (int32_t k = 0; k < n; k++) names[size_t(k)] = pairs[size_t(k)].name;
+  // A record holds every pair, however many there are.
+  const std::string count = std::to_string(n > 100 ? n : 100);
+  const fmt::program heading = fmt::compile("(1x,'Year'," + count + "(1x,a12))");
+  const fmt::program row_format = fmt::compile("(1x,i5," + count + "f12.6)");
   // Replaced together, by the run's commit_held after their closes.
   for (int32_t q = 1; q <= 3; q++) fmt::open_out(unit[q - 1], summary_path(q, dir), fmt::held);
-  for (int32_t u : unit)
-    fmt::write(u, fmt::fixed<"(1x,'Year',100(1x,a12))">(),
-               {fmt::run(r.rw_file_names.data(), r.file_count)});
-  float row[max_files];
-  for (int32_t y = r.all_first_year; y <= r.all_last_year; y++) {
+  for (int32_t u : unit) fmt::write(u, heading, {fmt::run(names.data(), n)});
+  std::vector<float> row(size_t(n) + 1);
+  for (int32_t y = first; y <= last; y++) {
     for (int32_t q = 1; q <= 3; q++) {
-      for (int32_t k = 1; k <= r.file_count; k++) row[k - 1] = r.mean(q, k, y);
-      fmt::write(unit[q - 1], fmt::fixed<"(1x,i5,100f12.6)">(), {fmt::it(y), fmt::run(row, r.file_count)});
+      for (int32_t k = 0; k < n; k++) {
+        const pair_summary& p = pairs[size_t(k)];
+        const int32_t j = y - p.means.first;
+        row[size_t(k)] = y >= p.first && y <= p.last && j >= 0 && j < p.means.years()
+                             ? quantity(p.means, q)[size_t(j)]
+                             : 0.0f;
+      }
+      fmt::write(unit[q - 1], row_format, {fmt::it(y), fmt::run(row.data(), n)});
     }
   }
 }

@@ -2,12 +2,15 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include "tables/tables.h"
+#include <vector>
+#include "model/summary.h"
 
-// The three files' names, in the order of file_means' quantities.
+// The three files' names: mean basal area, mean increment, mean ring width.
 inline constexpr const char* summary_files[3] = {"BAm2.out", "BAIcm2.out", "RRWmm.out"};
 // A summary file's name inside dir ("" for the current directory).
 std::string summary_path(int32_t q, std::string_view dir);
 
-// Leaves channels 16, 17 and 18 open; the run flow closes them.
-void summary(const run_tables& r, std::string_view dir = "");
+// A column a pair, a row a year from the first year of any pair with series
+// to the last; 0 where a pair has no mean. Leaves channels 16, 17 and 18
+// open; the run flow closes them.
+void summary(const std::vector<pair_summary>& pairs, std::string_view dir = "");

@@ -15,7 +15,7 @@ plot_points points;
 
 }  // namespace
 
-void display(int32_t& plot_kind, int32_t series_index, const pair_tables& t, int32_t first,
+void display(int32_t& plot_kind, int32_t series_index, const pair_data& t, int32_t first,
              int32_t last, const name30& file_name, painter paint) {
   plot_settings& s = settings;
   for (;;) {  // entry, and again at every reset

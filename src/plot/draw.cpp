@@ -1,6 +1,7 @@
 #include "plot/draw.h"
 
 #include <string>
+#include <vector>
 
 #include "plot/ticks.h"
 
@@ -44,8 +45,9 @@ std::string device_name(const fmt::text<8>& device) {
 
 void draw(const plot_calls& pl, const plot_settings& s, const plot_points& p, int32_t kind,
           std::string_view title, std::FILE* file) {
-  static double x[max_year], y1[max_year], y2[max_year], y3[max_year];
-  int32_t n = p.n;
+  const int32_t n = p.n;
+  std::vector<double> xs(size_t(n) + 1), y1s(size_t(n) + 1), y2s(size_t(n) + 1), y3s(size_t(n) + 1);
+  double *x = xs.data(), *y1 = y1s.data(), *y2 = y2s.data(), *y3 = y3s.data();
   for (int32_t k = 0; k < n; k++) {
     x[k] = p.plot_x[k];
     y1[k] = p.plot_y1[k];

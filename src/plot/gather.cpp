@@ -10,12 +10,12 @@ void widen(float v, float& lo, float& hi) {
 }
 
 // Years outside the tables are never read.
-void add(plot_settings& s, plot_points& p, int32_t k, int32_t y, float rw, float bai, float ba) {
-  p.plot_x[k] = float(y);
-  p.plot_y1[k] = rw;
-  p.plot_y2[k] = bai;
-  p.plot_y3[k] = ba;
-  widen(p.plot_x[k], s.x_min, s.x_max);
+void add(plot_settings& s, plot_points& p, int32_t y, float rw, float bai, float ba) {
+  p.plot_x.push_back(float(y));
+  p.plot_y1.push_back(rw);
+  p.plot_y2.push_back(bai);
+  p.plot_y3.push_back(ba);
+  widen(float(y), s.x_min, s.x_max);
   widen(rw, s.y1_min, s.y1_max);
   widen(bai, s.y2_min, s.y2_max);
   widen(ba, s.y3_min, s.y3_max);
@@ -23,23 +23,27 @@ void add(plot_settings& s, plot_points& p, int32_t k, int32_t y, float rw, float
 
 }  // namespace
 
-void gather(plot_settings& s, plot_points& p, int32_t kind, int32_t b, const pair_tables& t,
+void gather(plot_settings& s, plot_points& p, int32_t kind, int32_t b, const pair_data& t,
             int32_t first, int32_t last) {
   p.n = 0;
-  int32_t k = 0;
+  p.plot_x.clear();
+  p.plot_y1.clear();
+  p.plot_y2.clear();
+  p.plot_y3.clear();
   if (kind == 1) {
-    int32_t from = std::max(t.series_first_year(b), 1);
-    int32_t to = std::min(t.series_last_year(b), max_year);
-    for (int32_t y = from; y <= to; y++, k++)
-      add(s, p, k, y, t.rw_table(b, y), t.bai_table(b, y), t.ba_table(b, y));
-    // The series' ring count, which the series' span matches.
-    p.n = std::clamp(t.series_ring_count(b), 0, k);
+    const series& ser = t.rw.all[size_t(b - 1)];
+    const series_result& r = t.result.series[size_t(b - 1)];
+    for (int32_t j = 0; j < ser.rings(); j++)
+      add(s, p, ser.first + j, ser.widths[size_t(j)], r.bai[size_t(j)], r.ba[size_t(j)]);
+    p.n = ser.rings();
   } else if (kind == 2) {
     p.point_count = last - first + 1;
-    int32_t from = std::max(first, 1);
-    int32_t to = std::min(last, max_year);
-    for (int32_t y = from; y <= to; y++, k++)
-      add(s, p, k, y, t.year_mean_rw(y), t.year_mean_bai(y), t.year_mean_ba(y));
-    p.n = std::clamp(p.point_count, 0, k);
+    const year_means& m = t.result.means;
+    for (int32_t y = first; y <= last; y++) {
+      const int32_t j = y - m.first;
+      if (j < 0 || j >= m.years()) continue;
+      add(s, p, y, m.rw[size_t(j)], m.bai[size_t(j)], m.ba[size_t(j)]);
+    }
+    p.n = std::clamp(p.point_count, 0, int32_t(p.plot_x.size()));
   }
 }

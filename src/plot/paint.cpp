@@ -137,7 +137,13 @@ int file_close(void*) { return 0; }  // the parent closes the file
     out = fopencookie(&out_fd, "w+", {nullptr, file_write, file_seek, file_close});
     if (!out) child_exit("no stream for the plot file");
   }
-  draw(plplot_calls(), s, p, kind, title, out);
+  // Nothing raised here may unwind into the parent's frames, which this
+  // process holds a copy of.
+  try {
+    draw(plplot_calls(), s, p, kind, title, out);
+  } catch (...) {
+    child_exit("the drawing failed");
+  }
   if (write_error != 0) {
     std::string m = std::string("cannot write the plot file (") + std::strerror(write_error) + ")";
     child_exit(m.c_str());

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "fmt/channel.h"
-#include "tables/channels.h"
+#include "model/channels.h"
 
 bool open_plot_file(const std::string& name, plot_file& f, std::string& why) {
   if (int err = fmt::stage(name, f.file)) {

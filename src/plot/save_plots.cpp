@@ -47,7 +47,7 @@ bool plot_format_named(std::string_view name, plot_format& f) {
   return false;
 }
 
-int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name30& file_name,
+int32_t save_plots(const pair_data& t, int32_t first, int32_t last, const name30& file_name,
                    std::string_view result_name, std::string_view dir, plot_format f,
                    painter paint) {
   std::string stem(dir);
@@ -59,8 +59,8 @@ int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name
   plot_settings s;
   plot_points p;
   int32_t saved = 0;
-  for (int32_t b = 1; b <= t.series_count; b++) {
-    std::string part = name_part(t.series_id(b).all());
+  for (int32_t b = 1; b <= t.rw.count(); b++) {
+    std::string part = name_part(t.rw.all[size_t(b - 1)].id.all());
     const std::string number = std::to_string(b);
     if (part.empty()) part.append("-").append(number);
     while (taken.count(part)) part.append("-").append(number);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 #include "plot/paint.h"
-#include "tables/tables.h"
+#include "model/pair.h"
 
 enum class plot_format { pdf, png, svg, ps };
 
@@ -18,6 +18,6 @@ bool plot_format_named(std::string_view name, plot_format& f);
 // plot first), is followed by "-" and its series number. Each plot is saved
 // whole or not at all; a plot not saved gets its one line. Returns how many
 // were saved.
-int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name30& file_name,
+int32_t save_plots(const pair_data& t, int32_t first, int32_t last, const name30& file_name,
                    std::string_view result_name, std::string_view dir, plot_format f,
                    painter paint = paint_in_child);

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "fmt/text.h"
-#include "tables/limits.h"
+#include <vector>
 
 struct plot_settings {
   int32_t option_number = 0;       // number last chosen in the menu
@@ -25,10 +25,7 @@ struct plot_settings {
 
 // Kept for the whole run so that a redraw draws the same points.
 struct plot_points {
-  float plot_x[max_year] = {};
-  float plot_y1[max_year] = {};
-  float plot_y2[max_year] = {};
-  float plot_y3[max_year] = {};
+  std::vector<float> plot_x, plot_y1, plot_y2, plot_y3;
   int32_t point_count = 0;  // points of a summary plot
   int32_t n = 0;            // points drawn
 };

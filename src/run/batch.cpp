@@ -6,7 +6,6 @@
 
 #include "fmt/channel.h"
 #include "fmt/signals.h"
-#include "compute/basal.h"
 #include "output/csv.h"
 #include "output/summary.h"
 #include "run/files.h"
@@ -15,8 +14,7 @@
 #include "run/pair.h"
 #include "run/workers.h"
 #include "run/report.h"
-#include "tables/channels.h"
-#include "tables/tables.h"
+#include "model/channels.h"
 
 namespace {
 
@@ -37,55 +35,34 @@ int batch(const options& o) {
   fmt::attach_console(nullptr, &nowhere);
   const run_files f = gather(o);
 
-  static auto r = std::make_unique<run_tables>();
-  static auto p = std::make_unique<pair_tables>();
-  init_run(*r);
-  init_pair(*p);
-  r->file_count = int32_t(f.pairs.size());
-  if (o.lists) {
-    r->rw_list_name = shown_name(f.rw_list);
-    r->offset_list_name = shown_name(f.offset_list);
-  }
-  for (int32_t k = 1; k <= r->file_count; k++) {
-    r->rw_file_names(k) = shown_name(f.pairs[size_t(k - 1)].rw);
-    r->offset_file_names(k) = shown_name(f.pairs[size_t(k - 1)].offsets);
-  }
-  r->offset_kind = o.offset_kind;
-  r->offset_bark = o.bark;
-  r->offset_ids = o.match_ids;
-  r->offset_format.set(o.format);
-  r->output_layout = o.layout;
-
   // No output of the run may be one of its inputs, nor two pairs share a
   // result file: checked before anything is read.
   std::vector<std::string> lists;
   if (o.lists) lists = {f.rw_list, f.offset_list};
   guard(lists, f.pairs, {f.summary[0], f.summary[1], f.summary[2]});
 
-  if (o.match_ids) {
-    clear_offsets(*p, r->offset_kind);
-    check_ids(*r, *p, f.pairs);
-  }
-  // The yearly means for means.csv, one entry a pair.
-  std::vector<std::unique_ptr<export_means>> means;
-  if (o.csv)
-    for (int32_t k = 1; k <= r->file_count; k++) means.push_back(std::make_unique<export_means>());
-  work_pairs(*r, o, f.pairs, means, [&](int32_t k, const pair_tables& pk, const pair_report& rep) {
-    file_pair(*r, pk, k);
+  if (o.match_ids) check_ids(o, f.pairs);
+  // What the summary files and means.csv need of each pair: its own years.
+  std::vector<pair_summary> summaries;
+  std::vector<export_means> means;
+  summaries.reserve(f.pairs.size());
+  work_pairs(o, f.pairs, [&](int32_t k, pair_outcome& out) {
+    summaries.push_back(std::move(out.summary));
+    if (o.csv) means.push_back(std::move(out.means));
     if (!o.quiet) {
       const pair_files& pf = f.pairs[size_t(k - 1)];
+      const pair_report& rep = out.report;
       report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result, rep.plots);
     }
   });
   make_dirs(o.output_dir);
-  summary(*r, o.output_dir);
+  summary(summaries, o.output_dir);
   fmt::close(ch::ba);
   fmt::close(ch::bai);
   fmt::close(ch::rrw);
   if (o.csv) {
     std::vector<export_pair_row> rows;
-    for (int32_t k = 1; k <= r->file_count; k++)
-      rows.push_back({f.pairs[size_t(k - 1)].rw, means[size_t(k - 1)].get()});
+    for (size_t k = 0; k < means.size(); k++) rows.push_back({f.pairs[k].rw, &means[k]});
     means_csv(means_path(o.output_dir), rows);
   }
   if (!o.quiet) report_summary(f.summary, o.csv ? means_path(o.output_dir) : std::string());

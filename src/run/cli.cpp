@@ -12,8 +12,7 @@
 #include "fmt/format.h"
 #include "plot/save_plots.h"
 #include "run/report.h"
-#include "tables/limits.h"
-#include "tables/tables.h"
+#include "model/limits.h"
 
 #ifndef LORVAK_VERSION
 #define LORVAK_VERSION "0"
@@ -104,8 +103,8 @@ command parse(int argc, char* argv[]) {
         formatted = true;
         break;
       case o_layout:
-        if (std::string_view(optarg) == "column") c.o.layout = 1;
-        else if (std::string_view(optarg) == "decade") c.o.layout = 2;
+        if (std::string_view(optarg) == "column") c.o.layout = result_layout::column;
+        else if (std::string_view(optarg) == "decade") c.o.layout = result_layout::decade;
         else return refuse("--layout takes column or decade, not '" + std::string(optarg) + "'");
         break;
       case o_lists:
@@ -161,10 +160,10 @@ command parse(int argc, char* argv[]) {
     return refuse(name_of(kinds[0]) + " and " + name_of(kinds[1]) + " exclude each other");
   if (kinds.empty()) return refuse("one of --pith, --diameter, --distance and --bakker is required");
   const int kind = kinds[0];
-  c.o.offset_kind = kind == o_pith       ? pith_kind
-                    : kind == o_diameter ? diameter_kind
-                    : kind == o_distance ? distance_kind
-                                         : bakker_kind;
+  c.o.offset_kind = kind == o_pith       ? offset_method::pith
+                    : kind == o_diameter ? offset_method::diameter
+                    : kind == o_distance ? offset_method::distance
+                                         : offset_method::bakker;
   if (c.o.bark && kind != o_diameter) return refuse("--bark goes with --diameter");
   if (!formatted) return refuse("--format is required: the READ format of the offset files");
   if (std::string why = format_problem(c.o.format); !why.empty())

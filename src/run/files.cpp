@@ -12,7 +12,8 @@
 #include "output/result.h"
 #include "output/summary.h"
 #include "run/cli.h"
-#include "tables/channels.h"
+#include "model/channels.h"
+#include "model/limits.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 #include "run/options.h"
-#include "tables/tables.h"
+#include "model/names.h"
 
 struct pair_files {
   std::string rw, offsets;  // as given, opened as they are

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 #include "run/files.h"
-#include "tables/tables.h"
+#include "model/pair.h"
 
 // Those of the ring-width file, then those of the offset values read.
-void rw_notes(const pair_tables& p, const pair_files& f, std::vector<std::string>& out);
-void offset_notes(const run_tables& r, const pair_tables& p, const pair_files& f,
+void rw_notes(const series_file& rw, const pair_files& f, std::vector<std::string>& out);
+// offsets: those read, one a series as far as the file had them.
+void offset_notes(const series_file& rw, const std::vector<offset>& offsets, const pair_files& f,
                   std::vector<std::string>& out);

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "model/layout.h"
+#include "model/offsets.h"
 
 struct options {
-  int32_t offset_kind = 0;         // 1 --pith, 2 --diameter (the dialogue's answers),
-                                   // 3 --distance, 4 --bakker: the offset_kinds
+  offset_method offset_kind = offset_method::pith;  // --pith, --diameter, --distance, --bakker
   bool bark = false;               // --bark: a bark thickness after each diameter
   bool match_ids = false;          // --match-ids: offsets matched by the identifier
   std::string format;              // --format: the offset files' READ format
-  int32_t layout = 1;              // --layout: 1 column, 2 decade
+  result_layout layout = result_layout::column;  // --layout: column or decade
   std::string output_dir;          // --output-dir; empty: where the dialogue writes
   bool quiet = false;              // --quiet: only warnings and errors
   bool lists = false;              // --lists: files holds the two list files

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "fmt/fail.h"
-#include "tables/channels.h"
+#include "model/channels.h"
 
 void make_dirs(const std::string& dir) {
   if (dir.empty()) return;

@@ -1,18 +1,14 @@
 #include "run/pair.h"
 
-#include "compute/basal.h"
-#include "compute/export_means.h"
 #include "fmt/fail.h"
-#include "fmt/io.h"
 #include "input/offset_file.h"
 #include "input/offsets.h"
 #include "input/series.h"
 #include "output/csv.h"
-#include "output/result.h"
 #include "plot/save_plots.h"
 #include "run/notes.h"
 #include "run/outdir.h"
-#include "run/report.h"
+#include "run/pipeline.h"
 
 namespace {
 
@@ -22,70 +18,107 @@ std::string last_component(const std::string& path) {
 }
 
 // Every plot of the pair as files; a plot that could not be saved is a warning.
-int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const options& o,
-              const pair_files& f, std::vector<std::string>& warnings) {
+int32_t plots(const pair_data& p, const options& o, const pair_files& f,
+              std::vector<std::string>& warnings) {
   plot_format form = plot_format::png;
   plot_format_named(o.plot_format, form);
   make_dirs(o.plots_dir);
-  const int32_t saved = save_plots(p, r.file_first_year(k), r.file_last_year(k), r.rw_file_names(k),
-                                   last_component(f.result), o.plots_dir, form);
-  if (saved < p.series_count + 1)
-    warnings.push_back(f.rw + ": " + std::to_string(p.series_count + 1 - saved) +
-                       " of its " + std::to_string(p.series_count + 1) + " plots not saved");
+  const int32_t saved = save_plots(p, p.rw.first, p.rw.last, p.rw_name, last_component(f.result),
+                                   o.plots_dir, form);
+  const int32_t all = p.rw.count() + 1;
+  if (saved < all)
+    warnings.push_back(f.rw + ": " + std::to_string(all - saved) + " of its " +
+                       std::to_string(all) + " plots not saved");
   return saved;
 }
 
 // Why the offsets cannot go on to the computation, or "".
-std::string by_position(const run_tables& r, pair_tables& p, int32_t k, const options& o,
-                        const pair_files& f) {
-  std::string why;
-  switch (read_offsets(r, p, k, f.offsets, why)) {
-    case offsets_end::ok:
-      return "";
-    case offsets_end::bad_value:
-      return " File " + f.offsets + ", value " + std::to_string(p.offset_count + 1) + ": " +
-             why + " under the READ format " + o.format;
-    case offsets_end::bad_count:
-      break;
-  }
-  return " File " + f.offsets + ": " + std::to_string(p.offset_count) + " values for the " +
-         std::to_string(p.series_count) + " series of " + f.rw;
+std::string by_position(const offset_setup& s, const series_file& rw, const options& o,
+                        const pair_files& f, std::vector<offset>& values) {
+  offsets_read got = offsets_by_position(s, rw, f.offsets, nullptr);
+  values = std::move(got.values);
+  if (!got.why.empty())
+    return " File " + f.offsets + ", value " + std::to_string(got.count + 1) + ": " + got.why +
+           " under the READ format " + o.format;
+  if (got.count == rw.count()) return "";
+  return " File " + f.offsets + ": " + std::to_string(got.count) + " values for the " +
+         std::to_string(rw.count()) + " series of " + f.rw;
 }
 
-std::string by_id(const run_tables& r, pair_tables& p, const pair_files& f) {
-  const offset_mismatch m = offsets_by_id(r, p, f.offsets);
-  return m.none() ? "" : " File " + mismatch_message(r, p, f.rw, f.offsets, m);
+std::string by_id(const offset_setup& s, const series_file& rw, const pair_files& f,
+                  std::vector<offset>& values) {
+  const offset_mismatch m = offsets_by_id(s, rw, f.offsets, values);
+  return m.none() ? "" : " File " + mismatch_message(s, rw, f.rw, f.offsets, m);
 }
+
+// A batch run's part in the pair: its warnings, its messages, its files.
+class batch_front final : public pair_front {
+ public:
+  batch_front(const options& o, const pair_files& f, pair_outcome& out)
+      : o_(o), f_(f), out_(out), setup_(offsets_of(o)) {}
+
+  void series_read(const pair_data& p) override { rw_notes(p.rw, f_, out_.report.warnings); }
+
+  std::vector<offset> offsets(const pair_data& p) override {
+    std::vector<offset> values;
+    const std::string why = o_.match_ids ? by_id(setup_, p.rw, f_, values)
+                                         : by_position(setup_, p.rw, o_, f_, values);
+    offset_notes(p.rw, values, f_, out_.report.warnings);
+    if (!why.empty()) fmt::stop(why, 1);
+    return values;
+  }
+
+  void before_writing(const pair_data&) override { make_dirs(o_.output_dir); }
+
+  void after_writing(const pair_data& p) override {
+    if (o_.csv) {
+      series_csv(f_.result + ".csv", f_.rw, p);
+      out_.means = export_pair(p.rw, p.result);
+    }
+    if (!o_.plots_dir.empty()) out_.report.plots = plots(p, o_, f_, out_.report.warnings);
+  }
+
+ private:
+  const options& o_;
+  const pair_files& f_;
+  pair_outcome& out_;
+  offset_setup setup_;
+};
 
 }  // namespace
 
-void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pairs) {
+offset_setup offsets_of(const options& o) {
+  offset_setup s;
+  s.method = o.offset_kind;
+  s.bark = o.bark;
+  s.ids = o.match_ids;
+  s.format = o.format;
+  return s;
+}
+
+void check_ids(const options& o, const std::vector<pair_files>& pairs) {
+  const offset_setup s = offsets_of(o);
   std::string all;
-  for (int32_t k = 1; k <= int32_t(pairs.size()); k++) {
-    const pair_files& f = pairs[size_t(k - 1)];
-    read_series(r, p, k, f.rw);
-    const std::string why = by_id(r, p, f);
+  for (const pair_files& f : pairs) {
+    const series_file rw = read_series(f.rw, shown_name(f.rw), nullptr);
+    std::vector<offset> values;
+    const std::string why = by_id(s, rw, f, values);
     if (!why.empty()) all += (all.empty() ? "" : "\n") + why;
   }
   if (!all.empty()) fmt::stop(all, 1);
 }
 
-void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
-                  pair_report& rep, export_means* means, int32_t threads) {
-  read_series(r, p, k, f.rw);
-  rw_notes(p, f, rep.warnings);
-  const std::string why = o.match_ids ? by_id(r, p, f) : by_position(r, p, k, o, f);
-  offset_notes(r, p, f, rep.warnings);
-  if (!why.empty()) fmt::stop(why, 1);
-  basal(r, p, k);
-  make_dirs(o.output_dir);
-  result(r, p, k, f.result, threads);
-  if (o.csv) {
-    series_csv(f.result + ".csv", f.rw, p);
-    if (means) export_pair(p, r.file_first_year(k), r.file_last_year(k), *means);
-  }
-  if (!o.plots_dir.empty()) rep.plots = plots(r, p, k, o, f, rep.warnings);
-  rep.series = p.series_count;
-  rep.first = r.file_first_year(k);
-  rep.last = r.file_last_year(k);
+void process_pair(const options& o, const pair_files& f, pair_outcome& out, int32_t threads) {
+  batch_front front(o, f, out);
+  pair_spec spec;
+  spec.rw_path = f.rw;
+  spec.rw_name = shown_name(f.rw);
+  spec.result_path = f.result;
+  spec.layout = o.layout;
+  spec.threads = threads;
+  const pair_data p = run_pair(spec, front);
+  out.summary = summary_of(p);
+  out.report.series = p.rw.count();
+  out.report.first = p.rw.first;
+  out.report.last = p.rw.last;
 }

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "compute/export_means.h"
+#include "model/summary.h"
 #include "run/files.h"
 #include "run/options.h"
-#include "tables/tables.h"
 
 struct pair_report {
   int32_t series = 0;            // series read
@@ -15,16 +16,24 @@ struct pair_report {
   std::vector<std::string> warnings;
 };
 
+// What a batch run keeps of a pair once its files are written.
+struct pair_outcome {
+  pair_report report;
+  pair_summary summary;
+  export_means means;  // with --csv, for means.csv
+};
+
+// The offsets as a batch run reads them, from the options.
+offset_setup offsets_of(const options& o);
+
 // Where offset lines name their series: every pair's series and lines
 // matched before anything is written; the run ends at once, with one line
 // for each pair that does not match, when any does not.
-void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pairs);
+void check_ids(const options& o, const std::vector<pair_files>& pairs);
 
-// Prints nothing: the warnings go to rep, also those met before an error
-// stop, which the caller shows first. With --csv the pair's table is written
-// beside its result and its yearly means go to means (for means.csv at the
-// end). The pair's means are not filed in the run's tables: the caller does
-// that (file_pair), in pair order.
-// The result's rows are formatted on threads of their own.
-void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
-                  pair_report& rep, export_means* means = nullptr, int32_t threads = 1);
+// Prints nothing: the warnings go to the outcome's report, also those met
+// before an error stop, which the caller shows first (they are filed as the
+// stop leaves). With --csv the pair's table is written beside its result and
+// its yearly means kept for means.csv. The result's rows are formatted on
+// threads of their own.
+void process_pair(const options& o, const pair_files& f, pair_outcome& out, int32_t threads = 1);

@@ -5,7 +5,7 @@
 
 using fmt::con;
 
-bool plotsel(const run_tables& r, const pair_tables& p, int32_t k) {
+bool plotsel(const pair_data& p) {
   int32_t plot_kind = 0, series_index = 0;
   for (;;) {
     fmt::write(con, fmt::fixed<"(/1x,'Data Plotting Selections.')">(), {});
@@ -16,15 +16,13 @@ bool plotsel(const run_tables& r, const pair_tables& p, int32_t k) {
     fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
     fmt::read(con, fmt::fixed<"(i1)">(), {fmt::it(plot_kind)});
     if (plot_kind == 1) {
-      for (series_index = 1; series_index <= p.series_count; series_index++) {
+      for (series_index = 1; series_index <= p.rw.count(); series_index++) {
         plot_kind = 1;
-        display(plot_kind, series_index, p, r.file_first_year(k), r.file_last_year(k),
-                r.rw_file_names(k));
+        display(plot_kind, series_index, p, p.rw.first, p.rw.last, p.rw_name);
         if (plot_kind == 0) break;
       }
     } else if (plot_kind == 2) {
-      display(plot_kind, series_index, p, r.file_first_year(k), r.file_last_year(k),
-              r.rw_file_names(k));
+      display(plot_kind, series_index, p, p.rw.first, p.rw.last, p.rw_name);
     } else {
       return plot_kind == 3;
     }

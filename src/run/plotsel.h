@@ -1,6 +1,6 @@
 // The plot selection menu after each pair. Returns true when the user quits.
 #pragma once
 #include <cstdint>
-#include "tables/tables.h"
+#include "model/pair.h"
 
-bool plotsel(const run_tables& r, const pair_tables& p, int32_t k);
+bool plotsel(const pair_data& p);

@@ -1,25 +1,23 @@
 #include "run/run.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "compute/basal.h"
 #include "fmt/channel.h"
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "fmt/signals.h"
 #include "input/offsets.h"
-#include "input/series.h"
+#include "run/pipeline.h"
 #include "output/result.h"
 #include "output/rows.h"
 #include "output/summary.h"
 #include "run/guard.h"
 #include "run/plotsel.h"
 #include "run/select.h"
-#include "tables/channels.h"
-#include "tables/tables.h"
+#include "model/channels.h"
+#include "model/limits.h"
 
 using fmt::con;
 using fmt::it;
@@ -55,40 +53,56 @@ void banner() {
 }
 
 // The dialogue's files: the lists (when used), every pair, the summaries.
-void guard_dialogue(const run_tables& r) {
+void guard_dialogue(const dialogue_answers& r) {
   std::vector<std::string> lists;
-  if (!r.rw_list_name.trim().empty())
-    lists = {std::string(r.rw_list_name.trim()), std::string(r.offset_list_name.trim())};
+  if (!r.rw_list.trim().empty())
+    lists = {std::string(r.rw_list.trim()), std::string(r.offset_list.trim())};
   std::vector<pair_files> pairs;
-  for (int32_t k = 1; k <= r.file_count; k++)
-    pairs.push_back({std::string(r.rw_file_names(k).trim()), std::string(r.offset_file_names(k).trim()),
-                     result_name(r.rw_file_names(k))});
+  for (size_t k = 0; k < r.rw_names.size(); k++)
+    pairs.push_back({std::string(r.rw_names[k].trim()), std::string(r.offset_names[k].trim()),
+                     result_name(r.rw_names[k])});
   guard(lists, pairs, {"BAm2.out", "BAIcm2.out", "RRWmm.out"});
   protect_inputs(lists, pairs);
 }
+
+// The dialogue's part in a pair: the offset file read as it shows it.
+class dialogue_front final : public pair_front {
+ public:
+  dialogue_front(const offset_setup& s, const name30& offsets) : setup_(s), offsets_(offsets) {}
+  std::vector<offset> offsets(const pair_data& p) override {
+    return ::offsets(setup_, p.rw, p.rw_name, offsets_);
+  }
+
+ private:
+  const offset_setup& setup_;
+  const name30& offsets_;
+};
 
 }  // namespace
 
 int run() {
   fmt::guard_signals();
-  // Both sets of tables are large: kept off the stack, for the whole run.
-  static auto r = std::make_unique<run_tables>();
-  static auto p = std::make_unique<pair_tables>();
-  init_run(*r);
-  init_pair(*p);
   banner();
-  select(*r);
-  guard_dialogue(*r);
-  clear_offsets(*p, r->offset_kind);
-  for (int32_t k = 1; k <= r->file_count; k++) {
-    read_series(*r, *p, k);
-    offsets(*r, *p, k);
-    basal(*r, *p, k);
-    file_pair(*r, *p, k);
-    result(*r, *p, k, row_threads());
-    if (plotsel(*r, *p, k)) break;
+  const dialogue_answers a = select();
+  guard_dialogue(a);
+  const read_limits limits = build_limits();
+  std::vector<pair_summary> summaries;
+  for (size_t k = 0; k < a.rw_names.size(); k++) {
+    dialogue_front front(a.offsets, a.offset_names[k]);
+    pair_spec spec;
+    spec.rw_path = std::string(a.rw_names[k].trim());
+    spec.rw_name = a.rw_names[k];
+    spec.result_path = result_name(a.rw_names[k]);
+    spec.layout = a.layout;
+    spec.limits = &limits;
+    spec.threads = row_threads();
+    const pair_data p = run_pair(spec, front);
+    summaries.push_back(summary_of(p));
+    if (plotsel(p)) break;
   }
-  summary(*r);
+  // The summary files name every pair; those left when the user quit hold 0.
+  for (size_t k = summaries.size(); k < a.rw_names.size(); k++) summaries.push_back({a.rw_names[k], 9999, -9999, false, {}});
+  summary(summaries);
   fmt::close(ch::ba);
   fmt::close(ch::bai);
   fmt::close(ch::rrw);

@@ -7,7 +7,8 @@
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "run/files.h"
-#include "tables/channels.h"
+#include "model/channels.h"
+#include "model/limits.h"
 
 using fmt::con;
 using fmt::it;
@@ -52,30 +53,27 @@ void note_long(const name30& list, int32_t line) {
               ": the name is longer than 30 characters; names are limited to 30 characters";
 }
 
-void lists(run_tables& t) {
+void lists(dialogue_answers& t) {
   for (;;) {
-    bool rw_long = ask(fmt::fixed<"(/1x,'Ring-Width ListFile name :> ',$)">(), t.rw_list_name);
+    bool rw_long = ask(fmt::fixed<"(/1x,'Ring-Width ListFile name :> ',$)">(), t.rw_list);
     bool off_long =
-        ask(fmt::fixed<"(/1x,'Pith Estimate/Diameter ListFile name :> ',$)">(), t.offset_list_name);
-    if (rw_long || !fmt::exists(t.rw_list_name.trim())) {
-      not_found(t.rw_list_name, true, rw_long);
+        ask(fmt::fixed<"(/1x,'Pith Estimate/Diameter ListFile name :> ',$)">(), t.offset_list);
+    if (rw_long || !fmt::exists(t.rw_list.trim())) {
+      not_found(t.rw_list, true, rw_long);
       continue;
     }
-    if (off_long || !fmt::exists(t.offset_list_name.trim())) {
-      not_found(t.offset_list_name, false, off_long);
+    if (off_long || !fmt::exists(t.offset_list.trim())) {
+      not_found(t.offset_list, false, off_long);
       continue;
     }
     break;
   }
-  fmt::open_in(ch::rw, t.rw_list_name.trim());
-  fmt::open_in(ch::offsets, t.offset_list_name.trim());
+  fmt::open_in(ch::rw, t.rw_list.trim());
+  fmt::open_in(ch::offsets, t.offset_list.trim());
   fmt::write(con, fmt::fixed<"(/1x,'Data Files                    Offset Files')">(), {});
   int32_t k = 1;
   for (;; k++) {
-    // A pair past the tables is read into spare names, only to be refused.
-    name30 rw, off;
-    name30& rwn = k <= max_files ? t.rw_file_names(k) : rw;
-    name30& offn = k <= max_files ? t.offset_file_names(k) : off;
+    name30 rwn, offn;
     beyond rest;
     int32_t got = fmt::read(ch::rw, fmt::fixed<"(a,a)">(), {it(rwn), it(rest)}, fmt::on_both);
     if (got == fmt::error) {
@@ -85,7 +83,7 @@ void lists(run_tables& t) {
     }
     // The pairs end at the end of either list.
     if (got == fmt::eof) break;
-    if (overlong(rest)) note_long(t.rw_list_name, k);
+    if (overlong(rest)) note_long(t.rw_list, k);
     got = fmt::read(ch::offsets, fmt::fixed<"(a,a)">(), {it(offn), it(rest)}, fmt::on_both);
     if (got == fmt::error) {
       fmt::write(con, fmt::fixed<"(/1x,'Error offset file list')">(), {});
@@ -93,30 +91,32 @@ void lists(run_tables& t) {
       fmt::stop("", 1);
     }
     if (got == fmt::eof) break;
-    if (overlong(rest)) note_long(t.offset_list_name, k);
+    if (overlong(rest)) note_long(t.offset_list, k);
     if (k > max_files)
-      too_many_pairs("List files " + std::string(t.rw_list_name.trim()) + " and " +
-                     std::string(t.offset_list_name.trim()));
+      too_many_pairs("List files " + std::string(t.rw_list.trim()) + " and " +
+                     std::string(t.offset_list.trim()));
     fmt::write(con, fmt::fixed<"(1x,2a)">(), {it(rwn), it(offn)});
+    t.rw_names.push_back(rwn);
+    t.offset_names.push_back(offn);
   }
-  t.file_count = k - 1;
   fmt::close(ch::rw);
   fmt::close(ch::offsets);
 }
 
-void single(run_tables& t) {
-  t.file_count = 1;
+void single(dialogue_answers& t) {
+  t.rw_names.assign(1, name30());
+  t.offset_names.assign(1, name30());
   for (;;) {
     bool too_long =
-        ask(fmt::fixed<" (//1x,'Enter Raw Ring Width File  Name >   ',$)">(), t.rw_file_names(1));
-    if (too_long || !fmt::exists(t.rw_file_names(1).trim())) {
-      not_found(t.rw_file_names(1), false, too_long);
+        ask(fmt::fixed<" (//1x,'Enter Raw Ring Width File  Name >   ',$)">(), t.rw_names[0]);
+    if (too_long || !fmt::exists(t.rw_names[0].trim())) {
+      not_found(t.rw_names[0], false, too_long);
       continue;
     }
     too_long = ask(fmt::fixed<"(/1x,'Enter Pith Estimate/Diameter File  Name >   ',$)">(),
-                   t.offset_file_names(1));
-    if (too_long || !fmt::exists(t.offset_file_names(1).trim())) {
-      not_found(t.offset_file_names(1), false, too_long);
+                   t.offset_names[0]);
+    if (too_long || !fmt::exists(t.offset_names[0].trim())) {
+      not_found(t.offset_names[0], false, too_long);
       continue;
     }
     break;
@@ -125,7 +125,8 @@ void single(run_tables& t) {
 
 }  // namespace
 
-void select(run_tables& t) {
+dialogue_answers select() {
+  dialogue_answers t;
   fmt::write(con, fmt::fixed<"(//1x,'Read file names from a list file?')">(), {});
   fmt::write(con, fmt::fixed<"(1x,'Enter [t]rue or [f]alse > ',$)">(), {});
   bool from_lists = false;
@@ -136,23 +137,29 @@ void select(run_tables& t) {
     single(t);
 
   // Only 1 and 2 name a kind of offset file: anything else asks again.
+  int32_t kind = 0;
   do {
     fmt::write(con, fmt::fixed<"(/1x,'Tell me something about your Pith Estimate/Diameter file')">(), {});
     fmt::write(con, fmt::fixed<"(1x,' [1] = Pith Estimate only')">(), {});
     fmt::write(con, fmt::fixed<"(1x,' [2] = Diameter only')">(), {});
     fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
-    fmt::read(con, fmt::fixed<"(i1)">(), {it(t.offset_kind)});
-  } while (t.offset_kind != 1 && t.offset_kind != 2);
+    fmt::read(con, fmt::fixed<"(i1)">(), {it(kind)});
+  } while (kind != 1 && kind != 2);
+  t.offsets.method = kind == 1 ? offset_method::pith : offset_method::diameter;
 
-  t.offset_format.set("");
+  name30 format;
   fmt::write(con, fmt::fixed<"(/1x,'Enter Estimate/Diameter file READ format')">(), {});
   fmt::write(con, fmt::fixed<"(1x,'e.g., (i2), (f6.3) etc.. > ',$)">(), {});
-  fmt::read(con, fmt::fixed<"(a)">(), {it(t.offset_format)});
+  fmt::read(con, fmt::fixed<"(a)">(), {it(format)});
+  t.offsets.format = std::string(format.all());
 
   fmt::write(con, fmt::fixed<"(1x,'Select output file format')">(), {});
   fmt::write(con, fmt::fixed<"(1x,' [1] Column')">(), {});
   fmt::write(con, fmt::fixed<"(1x,' [2] Decade')">(), {});
   fmt::write(con, fmt::fixed<"(1x,'> ',$)">(), {});
-  fmt::read(con, fmt::fixed<"(i1)">(), {it(t.output_layout)});
+  int32_t layout = 0;
+  fmt::read(con, fmt::fixed<"(i1)">(), {it(layout)});
+  t.layout = layout_answer(layout);
   if (!long_line.empty()) fmt::stop(long_line, 1);
+  return t;
 }

@@ -10,38 +10,27 @@
 
 namespace {
 
-// How a pair's run ended when it did not end well.
-struct ended {
-  int status;
-  std::string text;
-};
-
-[[noreturn]] void throw_end(int status, const std::string& text) { throw ended{status, text}; }
-
 struct worker {
-  std::unique_ptr<pair_tables> p = std::make_unique<pair_tables>();
   std::thread thread;
   int32_t k = 0;
-  pair_report rep;
+  pair_outcome out;
   fmt::held_group files;
   bool failed = false;
-  ended end{0, ""};
+  fmt::run_end end{0, ""};  // how the pair's run ended when it did not end well
 };
 
 // One pair on a thread of its own (or on the caller's): its channels are the
 // thread's, its console goes nowhere, and every file it writes waits for the
 // caller's commit.
-void work(worker& w, run_tables& r, const options& o, const pair_files& f, export_means* means,
-          int32_t threads) {
+void work(worker& w, const options& o, const pair_files& f, int32_t threads) {
   static fmt::null_sink nowhere;
-  fmt::set_end_hook(throw_end);
   fmt::attach_console(nullptr, &nowhere);
   fmt::hold_outputs(true);
   try {
-    process_pair(r, *w.p, w.k, o, f, w.rep, means, threads);
+    process_pair(o, f, w.out, threads);
     // Closed, held, ready for the commit.
     fmt::close_open();
-  } catch (const ended& e) {
+  } catch (const fmt::run_end& e) {
     // The end's report has already removed this thread's files.
     w.failed = true;
     w.end = e;
@@ -61,53 +50,43 @@ int32_t worker_count(const options& o) {
   return row_threads();
 }
 
-void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& pairs,
-                std::vector<std::unique_ptr<export_means>>& means, const pair_done& done) {
+void work_pairs(const options& o, const std::vector<pair_files>& pairs, const pair_done& done) {
   const int32_t n = int32_t(pairs.size());
   const int32_t count = std::min(worker_count(o), n);
   std::vector<worker> workers(size_t(count > 0 ? count : 0));
-  for (worker& w : workers) {
-    init_pair(*w.p);
-    clear_offsets(*w.p, r.offset_kind);
-  }
   auto start = [&](int32_t k) {
     worker& w = workers[size_t((k - 1) % count)];
     w.k = k;
-    w.rep = pair_report{};
+    w.out = pair_outcome{};
     w.failed = false;
-    export_means* m = means.empty() ? nullptr : means[size_t(k - 1)].get();
     // One at a time: on this thread, when it comes to be handled.
     if (count == 1) return;
-    w.thread = std::thread(work, std::ref(w), std::ref(r), std::cref(o), std::cref(pairs[size_t(k - 1)]), m, 1);
+    w.thread = std::thread(work, std::ref(w), std::cref(o), std::cref(pairs[size_t(k - 1)]), 1);
   };
   // The run's end, met here or in a worker, waits for the pairs under way:
   // their held files are then dropped, and no thread runs on while the
   // process ends.
-  auto finish = [&](ended end) {  // a copy: the workers go first
+  auto finish = [&](fmt::run_end end) {  // a copy: the workers go first
     for (worker& other : workers)
       if (other.thread.joinable()) other.thread.join();
     workers.clear();
-    fmt::set_end_hook(nullptr);
     fmt::end_run(end.status, end.text);
   };
-  fmt::set_end_hook(throw_end);
   for (int32_t k = 1; k <= count; k++) start(k);
   for (int32_t k = 1; k <= n; k++) {
     worker& w = workers[size_t((k - 1) % count)];
     if (count == 1)
-      work(w, r, o, pairs[size_t(k - 1)], means.empty() ? nullptr : means[size_t(k - 1)].get(),
-           o.plots_dir.empty() ? row_threads() : 1);
+      work(w, o, pairs[size_t(k - 1)], o.plots_dir.empty() ? row_threads() : 1);
     else
       w.thread.join();
     try {
-      for (const std::string& line : w.rep.warnings) warn(line);
+      for (const std::string& line : w.out.report.warnings) warn(line);
       if (w.failed) finish(w.end);
       fmt::commit_held(w.files);
-      done(k, *w.p, w.rep);
-    } catch (const ended& e) {
+      done(k, w.out);
+    } catch (const fmt::run_end& e) {
       finish(e);
     }
     if (k + count <= n) start(k + count);
   }
-  fmt::set_end_hook(nullptr);
 }

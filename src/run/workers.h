@@ -11,7 +11,6 @@
 #include "run/files.h"
 #include "run/options.h"
 #include "run/pair.h"
-#include "tables/tables.h"
 
 // How many pairs are worked on at once: --jobs, else the machine's cores,
 // at most 4 (beyond that the disk, not the cores, sets the pace, and each
@@ -19,11 +18,10 @@
 // worked on by the calling thread.
 int32_t worker_count(const options& o);
 
-// Works on pairs 1..n, then calls done(k, p, rep) for each in order, on the
-// calling thread, once pair k's files have replaced their earlier ones; p
-// holds pair k's tables until done returns. A stop or failure in pair k
-// ends the run there, after its warnings, once the pairs under way are
-// finished and their files removed.
-using pair_done = std::function<void(int32_t k, const pair_tables& p, const pair_report& rep)>;
-void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& pairs,
-                std::vector<std::unique_ptr<export_means>>& means, const pair_done& done);
+// Works on pairs 1..n, then calls done(k, out) for each in order, on the
+// calling thread, once pair k's files have replaced their earlier ones; done
+// may take what it keeps of out. A stop or failure in pair k ends the run
+// there, after its warnings, once the pairs under way are finished and their
+// files removed.
+using pair_done = std::function<void(int32_t k, pair_outcome& out)>;
+void work_pairs(const options& o, const std::vector<pair_files>& pairs, const pair_done& done);

@@ -1,6 +1,6 @@
 // Shared parts of the fuzz targets. The run's endings (the runtime failure
-// report, a stop) are expected outcomes of hostile input, not crashes: the
-// end hook turns them into an exception that the target catches.
+// report, a stop) are expected outcomes of hostile input, not crashes: they
+// come as the exception the target catches.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,11 +12,7 @@
 
 namespace fuzz {
 
-struct ended {
-  int status;
-};
-
-inline void on_end(int status, const std::string&) { throw ended{status}; }
+using ended = fmt::run_end;
 
 // Records that go nowhere: titles, tables and written files would only
 // slow the run.
@@ -27,7 +23,6 @@ inline fmt::null_sink& sunk() {
 
 // The console writes nowhere; no target touches the file system.
 inline void init() {
-  fmt::set_end_hook(on_end);
   fmt::attach_console(nullptr, &sunk());
 }
 

@@ -3,14 +3,14 @@
 // that name their series. Input: the format on the first
 // line (cut to 30 characters, as the answer is), the file after it.
 #include <cstdint>
-#include <memory>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "harness.h"
 #include "input/offset_file.h"
 #include "input/offsets.h"
 #include "fmt/channel.h"
-#include "tables/tables.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init();
@@ -18,43 +18,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static auto r = std::make_unique<run_tables>();
-  static auto t = std::make_unique<pair_tables>();
   std::string_view in(reinterpret_cast<const char*>(data), size);
   std::string_view form = fuzz::line(in);
   const std::string name = "offsets.txt";
   fmt::memory_files files;
   files.files[name] = std::string(in);
   fmt::attach_files(&files);
-  for (int32_t kind = 1; kind <= 2; kind++) {
-    init_run(*r);
-    init_pair(*t);
-    r->offset_kind = kind;
-    r->offset_format.set(form);
-    r->offset_file_names(1).set(name);
-    r->rw_file_names(1).set("rings.txt");
-    r->file_count = 1;
-    t->series_count = 3;
+  series_file f;
+  f.all.resize(3);
+  f.all[0].id.set("a");
+  f.all[2].id.set("c");
+  // The format as the dialogue's answer holds it: 30 characters.
+  const std::string format(name30(form).all());
+  for (offset_method kind : {offset_method::pith, offset_method::diameter}) {
+    const offset_setup s{kind, false, false, format};
     try {
-      offsets(*r, *t, 1);
+      offsets(s, f, name30("rings.txt"), name30(name));
     } catch (const fuzz::ended&) {
     }
     fmt::close_all();
   }
-  for (int32_t kind = pith_kind; kind <= bakker_kind; kind++) {
-    init_run(*r);
-    init_pair(*t);
-    r->offset_kind = kind;
-    r->offset_bark = kind == diameter_kind;
-    r->offset_ids = true;
-    r->offset_format.set(form);
-    r->offset_file_names(1).set(name);
-    r->rw_file_names(1).set("rings.txt");
-    t->series_count = 3;
-    t->series_id(1).set("a");
-    t->series_id(3).set("c");
+  for (offset_method kind : {offset_method::pith, offset_method::diameter, offset_method::distance,
+                             offset_method::bakker}) {
+    const offset_setup s{kind, kind == offset_method::diameter, true, format};
     try {
-      mismatch_message(*r, *t, "rings.txt", name, offsets_by_id(*r, *t, name));
+      std::vector<offset> values;
+      mismatch_message(s, f, "rings.txt", name, offsets_by_id(s, f, name, values));
     } catch (const fuzz::ended&) {
     }
     fmt::close_all();

@@ -99,8 +99,10 @@ TEST(cli, options_and_files) {
   for (auto& c : cases) {
     command got = parsed(c.a);
     ASSERT_EQ(got.what, command::batch) << got.error;
-    EXPECT_EQ(got.o.offset_kind, c.kind);
-    EXPECT_EQ(got.o.layout, c.layout);
+    const offset_method kinds[] = {offset_method::pith, offset_method::diameter,
+                                   offset_method::distance, offset_method::bakker};
+    EXPECT_EQ(got.o.offset_kind, kinds[c.kind - 1]);
+    EXPECT_EQ(got.o.layout, layout_answer(c.layout));
     EXPECT_EQ(got.o.format, c.format);
     EXPECT_EQ(got.o.output_dir, c.dir);
     EXPECT_EQ(got.o.quiet, c.quiet);

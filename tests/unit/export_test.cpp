@@ -7,7 +7,7 @@
 #include "compute/basal.h"
 #include "compute/export_means.h"
 #include "output/csv_text.h"
-#include "tables/tables.h"
+#include "pair_job.h"
 
 namespace {
 
@@ -45,56 +45,43 @@ TEST(csv_number, shortest_text_of_the_single_precision_value) {
   }
 }
 
-struct job : run_tables, pair_tables {};
-
 // Two series by diameter: A 1901-1904, B from 1903 with a diameter too small
-// for its rings, so its increments turn negative.
+// for its rings, so its increments turn negative; the pair's span from 1900.
 std::unique_ptr<job> two_series() {
-  auto t = std::make_unique<job>();
-  init_run(*t);
-  init_pair(*t);
-  t->offset_kind = 2;
-  reset_pair(*t, *t, 1);
-  const float a[] = {1.0f, 2.0f, 3.0f, 4.0f}, b[] = {5.0f, 5.0f};
-  t->series_count = 2;
-  t->series_first_year(1) = 1901;
-  t->series_last_year(1) = 1904;
-  t->series_ring_count(1) = 4;
-  t->series_first_year(2) = 1903;
-  t->series_last_year(2) = 1904;
-  t->series_ring_count(2) = 2;
-  for (int32_t j = 0; j < 4; j++) t->rw_table(1, 1901 + j) = a[j];
-  for (int32_t j = 0; j < 2; j++) t->rw_table(2, 1903 + j) = b[j];
-  t->diameters(1) = 10.0f;
-  t->diameters(2) = 0.4f;  // r = 0.2 cm at the bark, -0.3 cm a year before
-  t->file_first_year(1) = 1901;
-  t->file_last_year(1) = 1904;
-  basal(*t, *t, 1);
+  auto t = pair_with(offset_method::diameter);
+  const int32_t a = t->add_series(1901, {1.0f, 2.0f, 3.0f, 4.0f});
+  const int32_t b = t->add_series(1903, {5.0f, 5.0f});
+  t->off(a).diameter = 10.0f;
+  t->off(b).diameter = 0.4f;  // r = 0.2 cm at the bark, -0.3 cm a year before
+  t->rw.first = 1900;
+  t->compute();
   return t;
 }
 
 TEST(export_pair, sample_depth_and_measured_increments_only) {
   auto t = two_series();
-  export_means m;
-  export_pair(*t, 1900, 1904, m);
+  const export_means m = export_pair(t->rw, t->result);
+  auto at = [&](const auto& v, int32_t y) { return v[size_t(y - m.first_year)]; };
+  EXPECT_EQ(m.first_year, 1900);
+  EXPECT_EQ(m.last_year, 1904);
   // 1900 lies in the span but no series has a ring there.
-  EXPECT_EQ(m.depth(1900), 0);
-  EXPECT_EQ(m.bai_count(1900), 0);
-  EXPECT_EQ(m.depth(1902), 1);
-  EXPECT_EQ(m.depth(1903), 2);
+  EXPECT_EQ(at(m.depth, 1900), 0);
+  EXPECT_EQ(at(m.bai_count, 1900), 0);
+  EXPECT_EQ(at(m.depth, 1902), 1);
+  EXPECT_EQ(at(m.depth, 1903), 2);
   // A's first year has no increment; in 1903 B begins, and its first year
   // does not count; in 1904 B's increment is pi (0.04 - 0.09) < 0, left out.
-  EXPECT_EQ(m.bai_count(1901), 0);
-  EXPECT_EQ(m.bai_count(1903), 1);
-  EXPECT_EQ(m.bai(1903), t->bai_table(1, 1903));
-  EXPECT_LT(t->bai_table(2, 1904), 0.0f);
-  EXPECT_EQ(m.bai_count(1904), 1);
-  EXPECT_EQ(m.bai(1904), t->bai_table(1, 1904));
+  EXPECT_EQ(at(m.bai_count, 1901), 0);
+  EXPECT_EQ(at(m.bai_count, 1903), 1);
+  EXPECT_EQ(at(m.bai, 1903), t->bai(1, 1903));
+  EXPECT_LT(t->bai(2, 1904), 0.0f);
+  EXPECT_EQ(at(m.bai_count, 1904), 1);
+  EXPECT_EQ(at(m.bai, 1904), t->bai(1, 1904));
   // The summary files' increment mean counts B's first year as an increment of 0.
-  EXPECT_EQ(t->year_count_bai(1903), 2);
-  EXPECT_EQ(m.rw(1903), t->year_mean_rw(1903));
+  EXPECT_EQ(t->count_bai(1903), 2);
+  EXPECT_EQ(at(m.rw, 1903), t->mean_rw(1903));
   // Basal area in cm^2: a hundred times the result files' value.
-  EXPECT_FLOAT_EQ(m.ba(1904), 100.0f * t->year_mean_ba(1904));
+  EXPECT_FLOAT_EQ(at(m.ba, 1904), 100.0f * t->mean_ba(1904));
 }
 
 }  // namespace

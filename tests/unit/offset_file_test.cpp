@@ -1,83 +1,106 @@
 // Offset files with several values a line, and lines that name their series.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fmt/io.h"
 #include "input/offset_file.h"
-#include "pair_job.h"
+#include "rw_files.h"
 
 namespace {
 
-// Pair 1 of a run with the given layout, its offset file holding text, and
-// series of the given identifiers.
-std::unique_ptr<job> pair_with(int32_t kind, bool bark, bool ids, const std::string& form,
-                               const std::string& text, const std::vector<std::string>& series) {
-  static int n = 0;
-  std::string path = testing::TempDir() + "off" + std::to_string(getpid()) + "_" + std::to_string(n++);
-  EXPECT_LE(path.size(), 30u) << "the tables hold 30 characters of a name";
-  std::ofstream(path, std::ios::binary) << text;
-  auto t = run_with_pair(1, kind);
-  t->offset_bark = bark;
-  t->offset_ids = ids;
-  t->offset_format.set(form);
-  t->offset_file_names(1).set(path);
-  t->rw_file_names(1).set("a.rw");
-  for (const auto& id : series) t->series_id(add_series(*t, 1, 1900, {1.0f})).set(id);
+// An offset file holding text, read under the given layout for series of
+// the given identifiers; the files live in memory.
+struct offset_case {
+  test_files files;
+  offset_setup setup;
+  series_file rw;
+  std::string path;
+  std::vector<offset> values;
+};
+
+std::unique_ptr<offset_case> pair_with(offset_method kind, bool bark, bool ids, const std::string& form,
+                                       const std::string& text, const std::vector<std::string>& series_ids) {
+  auto t = std::make_unique<offset_case>();
+  t->path = t->files.add(text);
+  t->setup = {kind, bark, ids, form};
+  for (const auto& id : series_ids) {
+    series s;
+    s.id.set(id);
+    s.first = 1900;
+    s.widths = {1.0f};
+    t->rw.all.push_back(s);
+  }
+  t->rw.first = t->rw.last = 1900;
   return t;
 }
-
-std::string path_of(const job& t) { return std::string(t.offset_file_names(1).trim()); }
 
 struct values {
   int32_t pith;
   float diameter, bark, distance;
 };
 
-values of(const job& t, int32_t i) {
-  return {t.pith_estimates(i), t.diameters(i), t.bark(i), t.distances(i)};
+values of(const offset_case& t, int32_t i) {
+  const offset& o = t.values[size_t(i - 1)];
+  return {o.pith, o.diameter, o.bark, o.distance};
 }
 
-void expect_values(const job& t, int32_t i, values v, const std::string& label) {
-  EXPECT_EQ(t.pith_estimates(i), v.pith) << label << " series " << i;
-  EXPECT_EQ(t.diameters(i), v.diameter) << label << " series " << i;
-  EXPECT_EQ(t.bark(i), v.bark) << label << " series " << i;
-  EXPECT_EQ(t.distances(i), v.distance) << label << " series " << i;
+void expect_values(const offset_case& t, int32_t i, values v, const std::string& label) {
+  const values got = of(t, i);
+  EXPECT_EQ(got.pith, v.pith) << label << " series " << i;
+  EXPECT_EQ(got.diameter, v.diameter) << label << " series " << i;
+  EXPECT_EQ(got.bark, v.bark) << label << " series " << i;
+  EXPECT_EQ(got.distance, v.distance) << label << " series " << i;
+}
+
+std::string by_position(offset_case& t, int32_t& count) {
+  offsets_read got = offsets_by_position(t.setup, t.rw, t.path, nullptr);
+  t.values = got.values;
+  count = got.count;
+  return got.why;
+}
+
+offset_mismatch by_id(offset_case& t) { return offsets_by_id(t.setup, t.rw, t.path, t.values); }
+
+std::string message(const offset_case& t, const offset_mismatch& m) {
+  return mismatch_message(t.setup, t.rw, "a.rw", t.path, m);
 }
 
 // By position: each layout's values from one line under the user's format;
 // whatever the line holds beyond them is ignored.
 TEST(offset_file, layouts_by_position) {
   struct {
-    int32_t kind;
+    offset_method kind;
     bool bark;
     std::string form, text;
     std::vector<values> want;
   } cases[] = {
-      {diameter_kind, true, "(f6.1,f5.2)", "  21.3 0.85  core1a\n  45.2 1.10\n",
+      {offset_method::diameter, true, "(f6.1,f5.2)", "  21.3 0.85  core1a\n  45.2 1.10\n",
        {{0, 21.3f, 0.85f, 0}, {0, 45.2f, 1.1f, 0}}},
-      {diameter_kind, true, "(2f5.1)", " 30.0  0.5\n 18.6  1.2\n", {{0, 30, 0.5f, 0}, {0, 18.6f, 1.2f, 0}}},
-      {distance_kind, false, "(f5.1)", "  3.5  core1a\n 12.0\n", {{0, 0, 0, 3.5f}, {0, 0, 0, 12}}},
-      {bakker_kind, false, "(i3,f6.1,f6.1)", "  5  12.5  21.3 core1a\n 12   0.0  40.0\n",
+      {offset_method::diameter, true, "(2f5.1)", " 30.0  0.5\n 18.6  1.2\n", {{0, 30, 0.5f, 0}, {0, 18.6f, 1.2f, 0}}},
+      {offset_method::distance, false, "(f5.1)", "  3.5  core1a\n 12.0\n", {{0, 0, 0, 3.5f}, {0, 0, 0, 12}}},
+      {offset_method::bakker, false, "(i3,f6.1,f6.1)", "  5  12.5  21.3 core1a\n 12   0.0  40.0\n",
        {{5, 21.3f, 0, 12.5f}, {12, 40, 0, 0}}},
-      {bakker_kind, false, "(i3,2f6.1)", "  5  12.5  21.3\n\n", {{5, 21.3f, 0, 12.5f}, {0, 0, 0, 0}}},
+      {offset_method::bakker, false, "(i3,2f6.1)", "  5  12.5  21.3\n\n", {{5, 21.3f, 0, 12.5f}, {0, 0, 0, 0}}},
       // A diameter run without bark leaves the bark alone.
-      {diameter_kind, false, "(f6.1,f5.2)", "  21.3 0.85\n", {{0, 21.3f, 0, 0}}},
+      {offset_method::diameter, false, "(f6.1,f5.2)", "  21.3 0.85\n", {{0, 21.3f, 0, 0}}},
   };
   for (const auto& c : cases) {
     auto t = pair_with(c.kind, c.bark, false, c.form, c.text, {"core1a", "core1b"});
-    EXPECT_EQ(offsets_by_position(*t, *t, path_of(*t), nullptr), "") << c.form;
-    EXPECT_EQ(t->offset_count, int32_t(c.want.size())) << c.form;
+    int32_t count = 0;
+    EXPECT_EQ(by_position(*t, count), "") << c.form;
+    EXPECT_EQ(count, int32_t(c.want.size())) << c.form;
     for (size_t j = 0; j < c.want.size(); j++) expect_values(*t, int32_t(j) + 1, c.want[j], c.form);
   }
 }
 
 TEST(offset_file, unreadable_value_by_position) {
-  auto t = pair_with(bakker_kind, false, false, "(i3,2f6.1)", "  5  12.5  21.3\n  x  12.5  21.3\n", {"a", "b"});
-  EXPECT_EQ(offsets_by_position(*t, *t, path_of(*t), nullptr), "Illegal character in numeric input");
+  auto t = pair_with(offset_method::bakker, false, false, "(i3,2f6.1)", "  5  12.5  21.3\n  x  12.5  21.3\n", {"a", "b"});
+  int32_t count = 0;
+  EXPECT_EQ(by_position(*t, count), "Illegal character in numeric input");
+  EXPECT_EQ(count, 1);
   expect_values(*t, 1, {5, 21.3f, 0, 12.5f}, "first line");
 }
 
@@ -85,27 +108,27 @@ TEST(offset_file, unreadable_value_by_position) {
 // non-blank character, 8 characters at most.
 TEST(offset_file, identifier_after_the_values) {
   struct {
-    int32_t kind;
+    offset_method kind;
     bool bark;
     std::string form, line, id;
   } cases[] = {
-      {pith_kind, false, "(i2)", " 2  core1a", "core1a"},
-      {diameter_kind, false, "(f4.1)", "21.3core1a", "core1a"},
-      {diameter_kind, true, "(f6.1,f5.2)", "  21.3 0.85 core 1b  ", "core 1b"},
-      {bakker_kind, false, "(i3,2f6.1)", "  5  12.5  21.3    T01", "T01"},
-      {distance_kind, false, "(f5.1) after the format", "  3.5 core2a", "core2a"},
-      {distance_kind, false, "(f5.1,1x)", "  3.5Xcore2a", "core2a"},
-      {pith_kind, false, "(i2)", " 2  core1a_long", "core1a_l"},
+      {offset_method::pith, false, "(i2)", " 2  core1a", "core1a"},
+      {offset_method::diameter, false, "(f4.1)", "21.3core1a", "core1a"},
+      {offset_method::diameter, true, "(f6.1,f5.2)", "  21.3 0.85 core 1b  ", "core 1b"},
+      {offset_method::bakker, false, "(i3,2f6.1)", "  5  12.5  21.3    T01", "T01"},
+      {offset_method::distance, false, "(f5.1) after the format", "  3.5 core2a", "core2a"},
+      {offset_method::distance, false, "(f5.1,1x)", "  3.5Xcore2a", "core2a"},
+      {offset_method::pith, false, "(i2)", " 2  core1a_long", "core1a_l"},
       // A format with edits past its values stops before them.
-      {diameter_kind, false, "(f4.1,3x,a6)", "21.3   core1a", "core1a"},
+      {offset_method::diameter, false, "(f4.1,3x,a6)", "21.3   core1a", "core1a"},
       // A format that moves back leaves the rest after where it stopped.
-      {pith_kind, false, "(t12,i2)", "core1a      7", ""},
+      {offset_method::pith, false, "(t12,i2)", "core1a      7", ""},
   };
   for (const auto& c : cases) {
     auto t = pair_with(c.kind, c.bark, true, c.form, c.line + "\n", {c.id});
-    offset_mismatch m = offsets_by_id(*t, *t, path_of(*t));
-    EXPECT_TRUE(m.none()) << c.form << ": " << mismatch_message(*t, *t, "a.rw", path_of(*t), m);
-    EXPECT_EQ(t->offset_count, 1) << c.form;
+    offset_mismatch m = by_id(*t);
+    EXPECT_TRUE(m.none()) << c.form << ": " << message(*t, m);
+    EXPECT_EQ(m.extra_count, 0) << c.form;
   }
 }
 
@@ -120,12 +143,11 @@ TEST(offset_file, unreadable_line_by_identifier) {
       {"f6.1,f5.2", "  21.3 0.85 a\n", 1},                   // no format
   };
   for (const auto& c : cases) {
-    auto t = pair_with(diameter_kind, true, true, c.form, c.text, {"a", "b"});
-    offset_mismatch m = offsets_by_id(*t, *t, path_of(*t));
+    auto t = pair_with(offset_method::diameter, true, true, c.form, c.text, {"a", "b"});
+    offset_mismatch m = by_id(*t);
     EXPECT_EQ(m.bad_line, c.line) << c.form;
-    EXPECT_NE(mismatch_message(*t, *t, "a.rw", path_of(*t), m).find(", line " + std::to_string(c.line) + ": "),
-              std::string::npos)
-        << mismatch_message(*t, *t, "a.rw", path_of(*t), m);
+    EXPECT_NE(message(*t, m).find(", line " + std::to_string(c.line) + ": "), std::string::npos)
+        << message(*t, m);
   }
 }
 
@@ -151,10 +173,10 @@ TEST(offset_file, matched_by_identifier) {
       {"empty", "", {none, none, none}, ": series of a.rw without an offset: core1a, core1b, core2a"},
   };
   for (const auto& k : cases) {
-    auto t = pair_with(diameter_kind, true, true, "(f5.1,f5.2)", k.text, ids);
-    std::string name(t->offset_file_names(1).trim());
-    offset_mismatch m = offsets_by_id(*t, *t, path_of(*t));
-    std::string msg = mismatch_message(*t, *t, "a.rw", path_of(*t), m);
+    auto t = pair_with(offset_method::diameter, true, true, "(f5.1,f5.2)", k.text, ids);
+    const std::string name = t->path;
+    offset_mismatch m = by_id(*t);
+    std::string msg = message(*t, m);
     EXPECT_EQ(msg, k.message.empty() ? "" : name + k.message) << k.name;
     EXPECT_EQ(m.none(), k.message.empty()) << k.name;
     for (int32_t i = 1; i <= 3; i++) expect_values(*t, i, k.want[size_t(i) - 1], k.name);
@@ -163,8 +185,8 @@ TEST(offset_file, matched_by_identifier) {
 
 // Series that share an identifier take its lines in their order.
 TEST(offset_file, shared_identifier_by_order) {
-  auto t = pair_with(pith_kind, false, true, "(i3)", "  7 x\n  2 y\n  9 x\n", {"x", "y", "x"});
-  EXPECT_TRUE(offsets_by_id(*t, *t, path_of(*t)).none());
+  auto t = pair_with(offset_method::pith, false, true, "(i3)", "  7 x\n  2 y\n  9 x\n", {"x", "y", "x"});
+  EXPECT_TRUE(by_id(*t).none());
   EXPECT_EQ(of(*t, 1).pith, 7);
   EXPECT_EQ(of(*t, 2).pith, 2);
   EXPECT_EQ(of(*t, 3).pith, 9);
@@ -174,9 +196,9 @@ TEST(offset_file, shared_identifier_by_order) {
 TEST(offset_file, many_lines_without_a_series) {
   std::string text;
   for (int32_t j = 1; j <= 1500; j++) text += " 1 z" + std::to_string(j) + "\n";
-  auto t = pair_with(pith_kind, false, true, "(i2)", text, {"a"});
-  offset_mismatch m = offsets_by_id(*t, *t, path_of(*t));
-  std::string msg = mismatch_message(*t, *t, "a.rw", path_of(*t), m);
+  auto t = pair_with(offset_method::pith, false, true, "(i2)", text, {"a"});
+  offset_mismatch m = by_id(*t);
+  std::string msg = message(*t, m);
   EXPECT_EQ(m.extra_count, 1500);
   EXPECT_NE(msg.find("without an offset: a; offsets without a series: z1 (line 1), z2 (line 2)"),
             std::string::npos);

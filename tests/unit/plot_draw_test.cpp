@@ -22,23 +22,28 @@
 namespace {
 
 // One series of three years and the same values as a file's means.
-std::unique_ptr<pair_tables> fixture(const float (&rw)[3] = {1.0f, 2.0f, 1.5f}) {
-  auto r = std::make_unique<run_tables>();
-  auto t = std::make_unique<pair_tables>();
-  init_run(*r);
-  init_pair(*t);
-  reset_pair(*r, *t, 1);
-  t->series_count = 1;
-  t->series_id(1).set("AB12");
-  t->series_first_year(1) = 1850;
-  t->series_ring_count(1) = 3;
-  t->series_last_year(1) = 1852;
+std::unique_ptr<pair_data> fixture(const float (&rw)[3] = {1.0f, 2.0f, 1.5f}) {
+  auto t = std::make_unique<pair_data>();
+  series s;
+  s.id.set("AB12");
+  s.first = 1850;
   const float bai[] = {0, 4, 5}, ba[] = {0.5f, 1.0f, 1.5f};
+  series_result r;
+  year_means& m = t->result.means;
+  m.first = 1850;
   for (int32_t k = 0; k < 3; k++) {
-    t->rw_table(1, 1850 + k) = t->year_mean_rw(1850 + k) = rw[k];
-    t->bai_table(1, 1850 + k) = t->year_mean_bai(1850 + k) = bai[k];
-    t->ba_table(1, 1850 + k) = t->year_mean_ba(1850 + k) = ba[k];
+    s.widths.push_back(rw[k]);
+    r.bai.push_back(bai[k]);
+    r.ba.push_back(ba[k]);
+    r.radius.push_back(0.0f);
+    m.rw.push_back(rw[k]);
+    m.bai.push_back(bai[k]);
+    m.ba.push_back(ba[k]);
   }
+  t->rw.all.push_back(s);
+  t->rw.first = 1850;
+  t->rw.last = 1852;
+  t->result.series.push_back(r);
   return t;
 }
 
@@ -94,7 +99,7 @@ std::vector<std::string> expected(const std::string& title, const std::string& b
   };
 }
 
-std::vector<std::string> drawing(const pair_tables& t, int32_t kind, const char* title) {
+std::vector<std::string> drawing(const pair_data& t, int32_t kind, const char* title) {
   plot_settings s;
   plot_points p;
   start_plot(s, p, kind, 1, t, 1850, 1852);
@@ -124,8 +129,7 @@ TEST(plot_draw, numbers_carry_the_decimals_of_their_step) {
 // A series of one ring: its point is a marker on each curve, not an empty line.
 TEST(plot_draw, one_ring_is_a_marker) {
   auto t = fixture();
-  t->series_ring_count(1) = 1;
-  t->series_last_year(1) = 1850;
+  t->rw.all[0].widths.resize(1);
   std::vector<std::string> got = drawing(*t, 1, "AB12");
   ASSERT_EQ(got.size(), 43u);
   EXPECT_EQ(got[19], "plpoin 1 1850,1 4");

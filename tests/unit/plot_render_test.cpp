@@ -56,8 +56,8 @@ struct two_points {
   plot_points p;
   two_points() {
     p.n = 2;
-    p.plot_x[0] = 1850;
-    p.plot_x[1] = 1851;
+    p.plot_x = {1850, 1851};
+    p.plot_y1 = p.plot_y2 = p.plot_y3 = {0, 0};
     s.x_min = 1850;
     s.x_max = s.y1_max = s.y2_max = s.y3_max = 1852;
     s.x_tick = 1;

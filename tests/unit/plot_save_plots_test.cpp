@@ -19,26 +19,32 @@ namespace {
 namespace fs = std::filesystem;
 
 // Series of five years with the given identifiers; the means the same.
-std::unique_ptr<pair_tables> pair(std::initializer_list<const char*> ids) {
-  auto r = std::make_unique<run_tables>();
-  auto t = std::make_unique<pair_tables>();
-  init_run(*r);
-  init_pair(*t);
-  reset_pair(*r, *t, 1);
+std::unique_ptr<pair_data> pair(std::initializer_list<const char*> ids) {
+  auto t = std::make_unique<pair_data>();
   int32_t b = 0;
+  year_means& m = t->result.means;
+  m.first = 1900;
+  m.rw.assign(5, 0.0f);
+  m.bai.assign(5, 0.0f);
+  m.ba.assign(5, 0.0f);
   for (const char* id : ids) {
     b++;
-    t->series_id(b).set(id);
-    t->series_first_year(b) = 1900;
-    t->series_last_year(b) = 1904;
-    t->series_ring_count(b) = 5;
+    series s;
+    s.id.set(id);
+    s.first = 1900;
+    series_result r;
     for (int32_t y = 1900; y <= 1904; y++) {
-      t->rw_table(b, y) = t->year_mean_rw(y) = 1.0f + 0.1f * float(y - 1900 + b);
-      t->bai_table(b, y) = t->year_mean_bai(y) = 2.5f * float(y - 1900);
-      t->ba_table(b, y) = t->year_mean_ba(y) = 0.25f * float(y - 1899);
+      const size_t j = size_t(y - 1900);
+      s.widths.push_back(m.rw[j] = 1.0f + 0.1f * float(y - 1900 + b));
+      r.bai.push_back(m.bai[j] = 2.5f * float(y - 1900));
+      r.ba.push_back(m.ba[j] = 0.25f * float(y - 1899));
+      r.radius.push_back(0.0f);
     }
+    t->rw.all.push_back(s);
+    t->result.series.push_back(r);
   }
-  t->series_count = b;
+  t->rw.first = 1900;
+  t->rw.last = 1904;
   return t;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "fmt/channel.h"
-#include "tables/tables.h"
 
 #include "output/result.h"
 #include "run/files.h"
@@ -80,24 +79,22 @@ namespace {
 // The Column rows formatted in blocks on several threads are the rows of one
 // thread, byte for byte, whatever the span's length against the blocks.
 TEST(result, column_rows_on_threads_are_the_same_file) {
-  struct job : run_tables, pair_tables {};
-  auto t = std::make_unique<job>();
-  init_run(*t);
-  init_pair(*t);
-  reset_pair(*t, *t, 1);
-  t->output_layout = 1;
-  t->rw_file_names(1).set("site.rwl");
-  t->series_count = 3;
+  pair_data t;
+  t.rw_name.set("site.rwl");
   const int32_t first[] = {1300, 1450, 1800}, last[] = {1899, 1910, 1997};
   for (int32_t i = 1; i <= 3; i++) {
-    t->series_id(i).set("S" + std::to_string(i));
-    t->series_first_year(i) = first[i - 1];
-    t->series_last_year(i) = last[i - 1];
+    series s;
+    s.id.set("S" + std::to_string(i));
+    s.first = first[i - 1];
+    series_result r;
     for (int32_t y = first[i - 1]; y <= last[i - 1]; y++) {
-      t->rw_table(i, y) = 0.01f * float((y * 7 + i) % 400);
-      t->ba_table(i, y) = 0.001f * float(y % 977) * float(i);
-      t->bai_table(i, y) = -0.5f + 0.003f * float((y * 13) % 1000);
+      s.widths.push_back(0.01f * float((y * 7 + i) % 400));
+      r.ba.push_back(0.001f * float(y % 977) * float(i));
+      r.bai.push_back(-0.5f + 0.003f * float((y * 13) % 1000));
+      r.radius.push_back(0.0f);
     }
+    t.rw.all.push_back(s);
+    t.result.series.push_back(r);
   }
   fmt::memory_files files;
   fmt::attach_files(&files);
@@ -105,10 +102,10 @@ TEST(result, column_rows_on_threads_are_the_same_file) {
   fmt::attach_console(nullptr, &nowhere);
   std::string one;
   for (int32_t span : {255, 256, 257, 511, 698}) {
-    t->file_first_year(1) = 1300;
-    t->file_last_year(1) = 1300 + span - 1;
+    t.rw.first = 1300;
+    t.rw.last = 1300 + span - 1;
     for (int32_t threads : {1, 2, 4}) {
-      result(*t, *t, 1, "r" + std::to_string(threads), threads);
+      result(t, result_layout::column, "r" + std::to_string(threads), threads);
       const std::string& text = files.files["r" + std::to_string(threads)];
       if (threads == 1) one = text;
       EXPECT_EQ(text, one) << span << " years, " << threads << " threads";

@@ -11,7 +11,8 @@
 
 #include "fmt/channel.h"
 #include "input/trrw.h"
-#include "tables/tables.h"
+#include "model/limits.h"
+#include "model/series.h"
 
 namespace {
 
@@ -32,29 +33,30 @@ struct test_files {
 };
 
 // The series of one file as the run flow reads them: one trrw call each.
-struct series {
+struct read_series_values {
   std::string id;
   int32_t first, count;
   std::vector<float> v;
 };
 
 struct reader {
-  std::unique_ptr<vec<float, max_year>> values = std::make_unique<vec<float, max_year>>();
+  std::vector<float> values;
+  int32_t decimals = 0;
   int32_t state = 0;
   line80 line;
   std::string dropped;  // the series the end of the file cut off, if any
-  std::vector<series> all(const std::string& text, int32_t capacity = max_year) {
+  std::vector<read_series_values> all(const std::string& text, int32_t capacity = max_year) {
     test_files files;
     fmt::open_in(14, files.add(text));
-    std::vector<series> out;
+    std::vector<read_series_values> out;
     for (;;) {
       id8 id;
       int32_t first = 0, count = 0;
-      if (trrw_read(capacity, id, first, count, *values, state, 14, line) == series_end::cut_off)
+      if (trrw_read(capacity, id, first, count, values, decimals, state, 14, line) == series_end::cut_off)
         dropped = id.trim();
       if (state == -999) break;
-      series s{std::string(id.all()), first, count, {}};
-      for (int32_t j = 1; j <= count && j <= max_year; j++) s.v.push_back((*values)(j));
+      read_series_values s{std::string(id.all()), first, count, {}};
+      for (int32_t j = 0; j < count && j < int32_t(values.size()); j++) s.v.push_back(values[size_t(j)]);
       out.push_back(s);
     }
     fmt::close(14);
@@ -63,7 +65,7 @@ struct reader {
 };
 
 // Values already in file units, the terminator included among them.
-std::string decade_text(const std::string& id, int32_t first, const std::vector<int32_t>& v) {
+[[maybe_unused]] std::string decade_text(const std::string& id, int32_t first, const std::vector<int32_t>& v) {
   std::string s;
   char b[32];
   for (size_t i = 0, year = size_t(first), k = size_t(first_line_values(first)); i < v.size();

@@ -360,22 +360,19 @@ TEST(rwformat, fields) {
 // The series loop files a CSV table like a decade file, keeps the identifiers
 // as written for its caller, and shows which series are stored alike.
 TEST(rwformat, series_loop) {
-  auto r = std::make_unique<run_tables>();
-  auto p = std::make_unique<pair_tables>();
-  init_run(*r);
-  init_pair(*p);
   test_files files;
-  r->rw_file_names(1).set(files.add("Year,PINUS001A,OAK2,PINUS001B\n1900,1.25,NA,0.5\n1901,1.5,2,0.75\n"));
-  r->file_count = 1;
+  const std::string name = files.add("Year,PINUS001A,OAK2,PINUS001B\n1900,1.25,NA,0.5\n1901,1.5,2,0.75\n");
   std::vector<std::string> written;
-  read_series(*r, *p, 1, &written);
-  ASSERT_EQ(p->series_count, 3);
+  const series_file f = read_series(name, name30(name), nullptr, &written);
+  ASSERT_EQ(f.count(), 3);
   EXPECT_EQ(written, (std::vector<std::string>{"PINUS001A", "OAK2", "PINUS001B"}));
-  EXPECT_EQ(p->series_id(1).all(), "PINUS001");
-  EXPECT_EQ(p->series_first_year(2), 1901);
-  EXPECT_EQ(p->series_last_year(2), 1901);
-  EXPECT_EQ(p->rw_table(1, 1901), 150 * 0.01f);
-  EXPECT_EQ(r->file_first_year(1), 1900);
-  EXPECT_EQ(r->file_last_year(1), 1901);
-  EXPECT_EQ(same_ids(*p), (std::vector<std::pair<int32_t, int32_t>>{{1, 3}}));
+  EXPECT_EQ(f.all[0].id.all(), "PINUS001");
+  EXPECT_EQ(f.all[1].first, 1901);
+  EXPECT_EQ(f.all[1].last(), 1901);
+  EXPECT_EQ(f.all[0].width(1901), 150 * 0.01f);
+  EXPECT_EQ(f.first, 1900);
+  EXPECT_EQ(f.last, 1901);
+  // The first and the third are stored alike.
+  EXPECT_EQ(f.all[0].id.all(), f.all[2].id.all());
+  EXPECT_NE(f.all[0].id.all(), f.all[1].id.all());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fmt/channel.h"
+#include "ended.h"
 #include "rw_files.h"
 #include "fmt/fail.h"
 #include "input/datar.h"
@@ -18,7 +19,7 @@ namespace {
 // What the block reader fills: a title line and the values.
 struct block {
   line80 line;
-  vec<float, max_year> values{};
+  std::vector<float> values;
 };
 
 const char* abc01 =
@@ -131,22 +132,14 @@ TEST(trrw, capacity) {
 }
 
 TEST(trrw, over_25_title_lines_stop) {
-  static int status;
-  static std::string said;
-  fmt::set_end_hook([](int st, const std::string& text) {
-    status = st;
-    said = text;
-    throw std::runtime_error("end");
-  });
   std::string t;
   for (int i = 0; i < 25; i++) t += "title line\n";
   reader ok;
   EXPECT_EQ(ok.all(t + "T01     1901     1   999\n").size(), 1u);
   reader r;
-  EXPECT_THROW(r.all(t + "one title too many\nT01     1901     1   999\n"), std::runtime_error);
-  fmt::set_end_hook(nullptr);
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(said, "Sbr TRRW:  Over 25 text lines\n");
+  const ended e = run_to_end([&] { r.all(t + "one title too many\nT01     1901     1   999\n"); });
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.text, "Sbr TRRW:  Over 25 text lines\n");
 }
 
 namespace {
@@ -215,7 +208,8 @@ TEST(datar, header_rules) {
 }
 
 // A short or broken block keeps the announced count and what was read, and
-// says which it was.
+// says which it was; the values not read are 0, never what the reader held
+// before (another series' values).
 TEST(datar, failures_keep_count_and_values) {
   struct {
     const char* name;
@@ -230,15 +224,16 @@ TEST(datar, failures_keep_count_and_values) {
   };
   for (auto& c : cases) {
     auto t = std::make_unique<block>();
-    t->values(25) = 7.0f;
+    t->values.assign(30, 7.0f);
     int32_t count = 0, first = 0;
     test_files files;
     fmt::open_in(14, files.add(c.text));
     EXPECT_EQ(datar(t->line, count, t->values, first, 14, max_year), c.end) << c.name;
     fmt::close(14);
     EXPECT_EQ(count, 25) << c.name;
-    EXPECT_EQ(t->values(20), 0.02f) << c.name;
-    EXPECT_EQ(t->values(25), 7.0f) << c.name;
+    ASSERT_EQ(t->values.size(), 25u) << c.name;
+    EXPECT_EQ(t->values[19], 0.02f) << c.name;
+    EXPECT_EQ(t->values[24], 0.0f) << c.name;
   }
 }
 
@@ -250,5 +245,5 @@ TEST(datar, count_above_capacity_reads_nothing) {
   datar(t->line, count, t->values, first, 14, max_year);
   fmt::close(14);
   EXPECT_EQ(count, max_year + 1);
-  EXPECT_EQ(t->values(1), 0.0f);
+  EXPECT_TRUE(t->values.empty());
 }

@@ -6,19 +6,16 @@
 
 #include "fmt/channel.h"
 #include "input/trrw.h"
-#include "tables/tables.h"
 
 namespace {
 
 // One series written in mode "MW"; the file's text.
 std::string write_series(int32_t first, const std::vector<float>& values) {
-  auto v = std::make_unique<vec<float, max_year>>();
-  for (size_t j = 0; j < values.size(); j++) (*v)(int32_t(j) + 1) = values[j];
   id8 id("W1");
   int32_t count = int32_t(values.size());
   fmt::memory_sink file;
   fmt::attach(16, file);
-  trrw_write(id, first, count, *v, 16);
+  trrw_write(id, first, count, values.data(), 16);
   fmt::close(16);
   return file.text;
 }

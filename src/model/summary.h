@@ -1,0 +1,17 @@
+// What the summary files keep of each pair: its name and its yearly means
+// over its own span of years.
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "model/pair.h"
+
+struct pair_summary {
+  name30 name;
+  int32_t first = 9999, last = -9999;  // the pair's span; first > last: none
+  bool any = false;                    // the pair has series: its span widens the run's
+  year_means means;
+};
+
+inline pair_summary summary_of(const pair_data& p) {
+  return {p.rw_name, p.rw.first, p.rw.last, p.rw.count() > 0, p.result.means};
+}

@@ -1,0 +1,17 @@
+#include "run/pipeline.h"
+
+#include "compute/basal.h"
+#include "output/result.h"
+
+pair_data run_pair(const pair_spec& spec, pair_front& front) {
+  pair_data p;
+  p.rw_name = spec.rw_name;
+  p.rw = read_series(spec.rw_path, spec.rw_name, spec.limits);
+  front.series_read(p);
+  p.offsets = front.offsets(p);
+  p.result = basal(p.rw, p.offsets);
+  front.before_writing(p);
+  result(p, spec.layout, spec.result_path, spec.threads);
+  front.after_writing(p);
+  return p;
+}
