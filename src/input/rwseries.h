@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "model/series.h"
 
 struct rw_series {
   std::string id;             // as written; the tables keep its first 8 characters
@@ -14,6 +15,7 @@ struct rw_series {
   std::vector<float> values;  // millimetres; none when count is capacity + 1
   int32_t line = 0;           // line of the file where the series starts
   int32_t decimals = 0;       // of the measurement: 2 hundredths, 3 thousandths, 0 not known
+  series_end end = series_end::ok;
 };
 
 struct rw_fault {

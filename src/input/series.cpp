@@ -6,7 +6,7 @@
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "input/rwformat.h"
-#include "input/trrw.h"
+#include "input/decade_file.h"
 #include "model/channels.h"
 #include "model/limits.h"
 
@@ -72,33 +72,22 @@ struct filing {
   }
 };
 
-void read_decade(filing& f, std::vector<std::string>* written) {
-  std::vector<float> values;
-  int32_t state = 0;
-  line80 line;
-  for (;;) {
-    id8 id;
-    int32_t first = 0, count = 0, decimals = 0;
-    const series_end e = trrw_read(f.capacity(), id, first, count, values, decimals, state, ch::rw, line);
-    if (state == -999) {
-      // A series that the end of the file cut off is dropped; batch runs say so.
-      f.out.dropped = e == series_end::cut_off;
-      if (f.out.dropped) f.out.dropped_id = id;
-      break;
-    }
-    f.file(id, first, values, count, e, decimals);
-    if (written) written->emplace_back(id.trim());
-  }
-}
-
-void read_other(filing& f, rwformat form, std::string_view name, std::vector<std::string>* written) {
-  rw_fault fault;
+// Every layout's series through one taker: identifiers kept to 8 characters,
+// the written one handed on when asked for.
+void read_file(filing& f, rwformat form, std::string_view name, std::vector<std::string>* written) {
   auto take = [&](const rw_series& s) {
     std::vector<float> values = s.values;
-    f.file(id8(s.id), s.first, values, s.count, series_end::ok, s.decimals);
-    if (written) written->push_back(s.id);
+    f.file(id8(s.id), s.first, values, s.count, s.end, s.decimals);
+    if (written) written->emplace_back(form == rwformat::decade ? id8(s.id).trim() : s.id);
     return true;
   };
+  if (form == rwformat::decade) {
+    const decade_end e = read_decade(ch::rw, f.capacity(), take);
+    f.out.dropped = e.dropped;
+    if (e.dropped) f.out.dropped_id = id8(e.dropped_id);
+    return;
+  }
+  rw_fault fault;
   if (!read_table(form, *fmt::in_channel(ch::rw), f.capacity(), take, fault))
     fmt::stop(fault_message(name, fault), 1);
 }
@@ -116,10 +105,7 @@ series_file read_series(std::string_view path, const name30& shown, const read_l
   const rwformat form = sniff(*fmt::in_channel(ch::rw));
   fmt::open_in(ch::rw, path);
   filing f{out, path, limits};
-  if (form == rwformat::decade)
-    read_decade(f, written);
-  else
-    read_other(f, form, path, written);
+  read_file(f, form, path, written);
   fmt::close(ch::rw);
   fmt::write(con, fmt::fixed<"(/1x,'Total series read = ',i4)">(), {it(out.count())});
   return out;

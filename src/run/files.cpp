@@ -64,7 +64,6 @@ void from_lists(const options& o, run_files& f) {
     if (p.rw.empty()) usage_error("line " + std::to_string(line) + " of " + f.rw_list + " is empty");
     if (p.offsets.empty())
       usage_error("line " + std::to_string(line) + " of " + f.offset_list + " is empty");
-    if (line > max_files) too_many_pairs("List files " + f.rw_list + " and " + f.offset_list);
     f.pairs.push_back(std::move(p));
   }
   fmt::close(ch::rw);
@@ -103,7 +102,6 @@ run_files gather(const options& o) {
       readable(o.files[i + 1]);
       f.pairs.push_back({o.files[i], o.files[i + 1], ""});
     }
-    if (f.pairs.size() > size_t(max_files)) too_many_pairs("The command line");
   }
   for (pair_files& p : f.pairs) p.result = result_path(p.rw, o.output_dir);
   for (int32_t q = 1; q <= 3; q++) f.summary[q - 1] = summary_path(q, o.output_dir);

@@ -18,11 +18,11 @@ struct run_files {
 };
 
 // A file that cannot be read, an empty or unpaired list line, or an output
-// directory that is not one, is a usage error; more pairs than the tables
-// hold stop the run as in the dialogue.
+// directory that is not one, is a usage error. A batch run takes any number
+// of pairs.
 run_files gather(const options& o);
 
-// The stop for more pairs than the tables hold; what names where they came from.
+// The dialogue's stop for more pairs than it takes; what names where they came from.
 [[noreturn]] void too_many_pairs(const std::string& what);
 
 // The name the run tables hold for a file, as the layouts show it: a name of
