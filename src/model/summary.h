@@ -12,6 +12,8 @@ struct pair_summary {
   year_means means;
 };
 
+// Only the means themselves: a run keeps one of these for every pair.
 inline pair_summary summary_of(const pair_data& p) {
-  return {p.rw_name, p.rw.first, p.rw.last, p.rw.count() > 0, p.result.means};
+  const year_means& m = p.result.means;
+  return {p.rw_name, p.rw.first, p.rw.last, p.rw.count() > 0, {m.first, m.rw, m.ba, m.bai, {}, {}, {}}};
 }

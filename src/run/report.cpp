@@ -12,11 +12,11 @@ namespace {
 
 // Each record written at once, so that nothing waits in a buffer when the
 // run ends.
-struct fd_lines final : fmt::sink {
+struct line_writer final : fmt::sink {
   int fd;
   int err = 0;
   std::string line;
-  explicit fd_lines(int f) : fd(f) {}
+  explicit line_writer(int f) : fd(f) {}
   bool put(const char* s, int32_t len, bool end_line) override {
     line.assign(s, size_t(len));
     if (end_line) line += '\n';
@@ -35,7 +35,7 @@ struct fd_lines final : fmt::sink {
   int os_error() const override { return err; }
 };
 
-fd_lines out(1), err(2);
+line_writer out(1), err(2);
 
 fmt::item text(const std::string& s) { return fmt::txt(s.data(), int32_t(s.size())); }
 
