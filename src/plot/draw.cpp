@@ -97,7 +97,8 @@ void draw(const plot_calls& pl, const plot_settings& s, const plot_points& p, in
   axes(pl, s.x_min, s.y3_min, "abinst", s.x_tick, s.x_minor, "abinstv", s.y3_tick, s.y3_minor,
        s.y3_max, false);
   pl.col0(s.text_color);
-  pl.lab("YEAR", kind == 1 ? "m2" : "BA(m2)", "Cumulative Basal Area");
+  // pi r^2 / 100 with r in cm: square decimetres.
+  pl.lab("YEAR", "BA(dm2)", "Cumulative Basal Area");
   pl.lsty(s.line_style);
   pl.width(s.curve_width);
   pl.col0(s.line_color);
