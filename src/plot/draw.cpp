@@ -42,7 +42,7 @@ std::string device_name(const fmt::text<8>& device) {
   return std::string(device.trim());
 }
 
-void draw(const plot_calls& pl, const plot_settings& s, const plot_points& p, int32_t kind,
+void draw(const plot_calls& pl, const plot_settings& s, const plot_points& p, int32_t /*kind*/,
           std::string_view title, std::FILE* file) {
   static double x[max_year], y1[max_year], y2[max_year], y3[max_year];
   int32_t n = p.n;

@@ -9,6 +9,7 @@
 #include "input/series.h"
 #include "output/csv.h"
 #include "output/result.h"
+#include "plot/figure_data_of.h"
 #include "plot/save_plots.h"
 #include "run/notes.h"
 #include "run/outdir.h"
@@ -26,12 +27,16 @@ int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const option
               const pair_files& f, std::vector<std::string>& warnings) {
   plot_format form = plot_format::png;
   plot_format_named(o.plot_format, form);
+  plot_size size;
+  plot_size_named(o.plot_size, size);
   make_dirs(o.plots_dir);
-  const int32_t saved = save_plots(p, r.file_first_year(k), r.file_last_year(k), r.rw_file_names(k),
-                                   last_component(f.result), o.plots_dir, form);
-  if (saved < p.series_count + 1)
-    warnings.push_back(f.rw + ": " + std::to_string(p.series_count + 1 - saved) +
-                       " of its " + std::to_string(p.series_count + 1) + " plots not saved");
+  const figure_data d =
+      figure_data_of(p, r.file_first_year(k), r.file_last_year(k), r.rw_file_names(k).trim());
+  const int32_t saved = save_plots(d, last_component(f.result), o.plots_dir, form, size);
+  const int32_t all = int32_t(d.series.size()) + 2;
+  if (saved < all)
+    warnings.push_back(f.rw + ": " + std::to_string(all - saved) + " of its " +
+                       std::to_string(all) + " plots not saved");
   return saved;
 }
 
