@@ -29,6 +29,16 @@ struct plot_calls {
   void (*poin)(int32_t n, const double* x, const double* y, int32_t code);
   void (*mtex)(const char* side, double disp, double pos, double just, const char* text);
   void (*end)();
+  // Before init: the page in the device's units (pixels, points), and
+  // whether it is upright on a portrait page.
+  void (*spage)(int32_t width, int32_t height);
+  void (*sori)(int32_t orientation);
+  // Text at a point of the window, along dx, dy, justified by just.
+  void (*ptex)(double x, double y, double dx, double dy, double just, const char* text);
+  // Characters at `scale` times their default height.
+  void (*schr)(double scale);
+  // The height of a character as shares of the page's width and height.
+  void (*char_share)(double* of_width, double* of_height);
 };
 
 // The library itself.

@@ -43,7 +43,7 @@ std::string device_name(const fmt::text<8>& device) {
   return std::string(device.trim());
 }
 
-void draw(const plot_calls& pl, const plot_settings& s, const plot_points& p, int32_t kind,
+void draw(const plot_calls& pl, const plot_settings& s, const plot_points& p, int32_t /*kind*/,
           std::string_view title, std::FILE* file) {
   const int32_t n = p.n;
   std::vector<double> xs(size_t(n) + 1), y1s(size_t(n) + 1), y2s(size_t(n) + 1), y3s(size_t(n) + 1);
@@ -99,7 +99,8 @@ void draw(const plot_calls& pl, const plot_settings& s, const plot_points& p, in
   axes(pl, s.x_min, s.y3_min, "abinst", s.x_tick, s.x_minor, "abinstv", s.y3_tick, s.y3_minor,
        s.y3_max, false);
   pl.col0(s.text_color);
-  pl.lab("YEAR", kind == 1 ? "m2" : "BA(m2)", "Cumulative Basal Area");
+  // pi r^2 / 100 with r in cm: square decimetres.
+  pl.lab("YEAR", "BA(dm2)", "Cumulative Basal Area");
   pl.lsty(s.line_style);
   pl.width(s.curve_width);
   pl.col0(s.line_color);

@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "fmt/channel.h"
 #include "plot/calls.h"
 #include "plot/draw.h"
+#include "plot/draw_figure.h"
 
 namespace {
 
@@ -102,8 +104,11 @@ int file_seek(void* cookie, off64_t* at, int whence) {
 
 int file_close(void*) { return 0; }  // the parent closes the file
 
-[[noreturn]] void child(int fd, pid_t parent, const plot_settings& s, const plot_points& p,
-                        int32_t kind, std::string_view title, int file) {
+// What the child draws with, onto the open file (nullptr for the screen).
+using drawing = std::function<void(std::FILE* out)>;
+
+[[noreturn]] void child(int fd, pid_t parent, const std::string& dev, bool screen, int file,
+                        const drawing& draw_it) {
   // Ends with the main process, whatever ends it.
   ::prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (::getppid() != parent) _exit(1);
@@ -117,12 +122,11 @@ int file_close(void*) { return 0; }  // the parent closes the file
   plsexit(child_exit);
   XSetIOErrorHandler(display_lost);
 
-  std::string dev = device_name(s.device);
   if (!device_available(dev)) {
     std::string m = "PLplot has no device \"" + dev + "\"";
     child_exit(m.c_str());
   }
-  if (s.device == "Mac1") {
+  if (screen) {
     std::signal(SIGALRM, display_silent);
     ::alarm(display_seconds);
     // Held, unused, until the child ends: PLplot's own connection then
@@ -140,7 +144,7 @@ int file_close(void*) { return 0; }  // the parent closes the file
   // Nothing raised here may unwind into the parent's frames, which this
   // process holds a copy of.
   try {
-    draw(plplot_calls(), s, p, kind, title, out);
+    draw_it(out);
   } catch (...) {
     child_exit("the drawing failed");
   }
@@ -170,10 +174,8 @@ paint_result failed(std::string reason) {
   return {painted::failed, reason};
 }
 
-}  // namespace
-
-paint_result paint_in_child(const plot_settings& s, const plot_points& p, int32_t kind,
-                            std::string_view title, int file) {
+// The drawing in a child process, and what became of it.
+paint_result in_child(const std::string& dev, bool screen, int file, const drawing& draw_it) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0)
     return failed(std::string("no pipe to the drawing (") + std::strerror(errno) + ")");
@@ -188,7 +190,7 @@ paint_result paint_in_child(const plot_settings& s, const plot_points& p, int32_
   }
   if (pid == 0) {
     ::close(fds[0]);
-    child(fds[1], parent, s, p, kind, title, file);
+    child(fds[1], parent, dev, screen, file, draw_it);
   }
   ::close(fds[1]);
   std::string reason;
@@ -211,4 +213,17 @@ paint_result paint_in_child(const plot_settings& s, const plot_points& p, int32_
     if (WEXITSTATUS(status) == silent_display) return {painted::silent_display, ""};
   }
   return failed(outcome(status, reason));
+}
+
+}  // namespace
+
+paint_result paint_in_child(const plot_settings& s, const plot_points& p, int32_t kind,
+                            std::string_view title, int file) {
+  return in_child(device_name(s.device), s.device == "Mac1", file,
+                  [&](std::FILE* out) { draw(plplot_calls(), s, p, kind, title, out); });
+}
+
+paint_result paint_figure_in_child(const figure& f, const figure_page& page, int file) {
+  return in_child(page.device, false, file,
+                  [&](std::FILE* out) { draw_figure(plplot_calls(), f, page, out); });
 }

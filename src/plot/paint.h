@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "plot/draw_figure.h"
+#include "plot/figure.h"
 #include "plot/settings.h"
 
 enum class painted { yes, no_display, silent_display, failed };
@@ -23,3 +25,7 @@ using painter = paint_result (*)(const plot_settings& s, const plot_points& p, i
 // answers. The child ends when the main process does.
 paint_result paint_in_child(const plot_settings& s, const plot_points& p, int32_t kind,
                             std::string_view title, int file);
+
+// The same for a batch figure, always into a file.
+using figure_painter = paint_result (*)(const figure& f, const figure_page& page, int file);
+paint_result paint_figure_in_child(const figure& f, const figure_page& page, int file);

@@ -41,9 +41,23 @@ void line(int32_t n, const double* x, const double* y) { plline(n, x, y); }
 void poin(int32_t n, const double* x, const double* y, int32_t code) { plpoin(n, x, y, code); }
 void mtex(const char* s, double d, double p, double j, const char* t) { plmtex(s, d, p, j, t); }
 void end() { plend(); }
+void spage(int32_t w, int32_t h) { plspage(0, 0, w, h, 0, 0); }
+void sori(int32_t o) { plsori(o); }
+void ptex(double x, double y, double dx, double dy, double j, const char* t) {
+  plptex(x, y, dx, dy, j, t);
+}
+void schr(double scale) { plschr(0, scale); }
+void char_share(double* w, double* h) {
+  PLFLT def = 0, ht = 0, x0 = 0, x1 = 1, y0 = 0, y1 = 1;
+  plgchr(&def, &ht);
+  plgspa(&x0, &x1, &y0, &y1);
+  *w = x1 > x0 ? ht / (x1 - x0) : 0.02;
+  *h = y1 > y0 ? ht / (y1 - y0) : 0.02;
+}
 
 const plot_calls real = {sdev, sfile, scol0, scolbg, init, fontld, font, ssub,  adv,  vpor, wind,
-                         col0, labels, axes, lab, lsty, width, line, poin, mtex, end};
+                         col0, labels, axes, lab, lsty, width, line, poin, mtex, end,
+                         spage, sori, ptex, schr, char_share};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "plot/render.h"
 
 #include <cctype>
+#include <functional>
 
 #include "fmt/io.h"
 #include "plot/plot_file.h"
@@ -14,11 +15,6 @@ void say(const fmt::program& f, const std::string& what) {
   fmt::write(fmt::con, f, {fmt::txt(what.data(), int32_t(what.size()))});
 }
 
-bool has_points(const plot_points& p) {
-  if (p.n >= 1) return true;
-  fmt::write(fmt::con, fixed<"(15x,'No values in this span: nothing to plot')">(), {});
-  return false;
-}
 
 bool ends_with(std::string_view name, std::string_view ext) {
   if (name.size() < ext.size()) return false;
@@ -30,6 +26,12 @@ bool ends_with(std::string_view name, std::string_view ext) {
 
 }  // namespace
 
+bool something_to_plot(int32_t points) {
+  if (points >= 1) return true;
+  fmt::write(fmt::con, fixed<"(15x,'No values in this span: nothing to plot')">(), {});
+  return false;
+}
+
 const char* save_device(std::string_view name) {
   if (ends_with(name, ".pdf")) return "pdfcairo";
   if (ends_with(name, ".png")) return "pngcairo";
@@ -39,7 +41,7 @@ const char* save_device(std::string_view name) {
 
 void show(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
           painter paint) {
-  if (!has_points(p)) return;
+  if (!something_to_plot(p.n)) return;
   paint_result r = paint(s, p, kind, title, -1);
   switch (r.how) {
     case painted::yes:
@@ -56,8 +58,8 @@ void show(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
   }
 }
 
-bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          const std::string& name, painter paint) {
+bool save_drawing(const std::string& name, const std::function<bool()>& ready,
+                  const std::function<paint_result(int file)>& paint) {
   // PLplot would ask the console for a missing name.
   if (name.empty()) {
     fmt::write(fmt::con, fixed<"(15x,'No file name given: the plot is not saved')">(), {});
@@ -67,16 +69,14 @@ bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
     say(fixed<"(15x,'The plot is not saved: ',a,' is an input of this run')">(), name);
     return false;
   }
-  if (!has_points(p)) return false;
+  if (!ready()) return false;
   plot_file f;
   std::string why;
   if (!open_plot_file(name, f, why)) {
     say(fixed<"(15x,'The plot is not saved: cannot create ',a)">(), name + " (" + why + ")");
     return false;
   }
-  plot_settings on_file = s;
-  on_file.device.set(save_device(name));
-  paint_result r = paint(on_file, p, kind, title, f.fd());
+  paint_result r = paint(f.fd());
   if (r.how != painted::yes) {
     drop_plot_file(f);
     say(fixed<"(15x,'The plot is not saved: ',a)">(), r.reason);
@@ -87,4 +87,15 @@ bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
     return false;
   }
   return true;
+}
+
+bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
+          const std::string& name, painter paint) {
+  return save_drawing(
+      name, [&] { return something_to_plot(p.n); },
+      [&](int file) {
+        plot_settings on_file = s;
+        on_file.device.set(save_device(name));
+        return paint(on_file, p, kind, title, file);
+      });
 }

@@ -2,10 +2,14 @@
 // says so when it could not be made.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include "plot/paint.h"
 #include "plot/settings.h"
+
+// Whether there are points to plot; false, with its one line, for none.
+bool something_to_plot(int32_t points);
 
 // Draws on the screen.
 void show(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
@@ -16,6 +20,12 @@ void show(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
 // unless the drawing succeeded. Returns whether the plot was saved.
 bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
           const std::string& name, painter paint);
+
+// The same for any drawing: refused with its one line for an empty name or
+// an input of the run, and not drawn unless ready() (which says why not);
+// paint draws into the open temporary.
+bool save_drawing(const std::string& name, const std::function<bool()>& ready,
+                  const std::function<paint_result(int file)>& paint);
 
 // .pdf, .png and .svg (in any case) PLplot's cairo devices of that format,
 // any other name its PostScript colour device.

@@ -1,10 +1,12 @@
 #include "plot/save_plots.h"
 
+#include <algorithm>
+#include <charconv>
 #include <set>
 #include <string>
 
+#include "plot/figures.h"
 #include "plot/render.h"
-#include "plot/start.h"
 
 namespace {
 
@@ -36,6 +38,54 @@ std::string name_part(std::string_view id) {
   return s;
 }
 
+// The vector formats are drawn 7.5 inches wide, in points: upright on a
+// portrait page of either common paper size.
+constexpr int32_t vector_width = 540;
+
+figure_page page_for(plot_format f, plot_size size) {
+  figure_page p;
+  p.width = vector_width;
+  p.height = int32_t(double(vector_width) * size.height / size.width + 0.5);
+  p.line_scale = 0.7;  // points: 0.84 for a plain line
+  switch (f) {
+    case plot_format::png:
+      p.device = "pngcairo";
+      p.width = size.width;
+      p.height = size.height;
+      p.line_scale = std::max(1.0, size.width / 1000.0);  // pixels
+      break;
+    case plot_format::pdf:
+      p.device = "pdfcairo";  // its text stays text
+      break;
+    case plot_format::svg:
+      p.device = "svg";  // text elements, where the cairo device draws outlines
+      break;
+    case plot_format::ps:
+      // Turned upright, the page is as wide as the figure is high: a page
+      // that wide for a figure 7.5 inches wide.
+      p.device = "pscairo";
+      p.portrait = true;
+      p.width = int32_t(double(vector_width) * size.width / size.height + 0.5);
+      p.height = vector_width;
+      p.text_scale = double(p.width) / p.height;  // characters keep to the page, not the figure
+      break;
+  }
+  return p;
+}
+
+bool whole_number(std::string_view s, int32_t& n) {
+  if (s.empty()) return false;
+  auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), n);
+  return err == std::errc() && end == s.data() + s.size();
+}
+
+int32_t points(const figure& f) {
+  size_t n = 0;
+  for (const figure_panel& p : f.panels)
+    for (const figure_line& l : p.lines) n += l.x.size();
+  return int32_t(std::min<size_t>(n, 1 << 30));
+}
+
 }  // namespace
 
 bool plot_format_named(std::string_view name, plot_format& f) {
@@ -47,28 +97,41 @@ bool plot_format_named(std::string_view name, plot_format& f) {
   return false;
 }
 
-int32_t save_plots(const pair_data& t, int32_t first, int32_t last, const name30& file_name,
-                   std::string_view result_name, std::string_view dir, plot_format f,
-                   painter paint) {
+bool plot_size_named(std::string_view text, plot_size& s) {
+  size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  int32_t w = 0, h = 0;
+  if (!whole_number(text.substr(0, x), w) || !whole_number(text.substr(x + 1), h)) return false;
+  if (w < 100 || w > 8000 || h < 100 || h > 8000) return false;
+  s = {w, h};
+  return true;
+}
+
+int32_t save_plots(const figure_data& d, std::string_view result_name, std::string_view dir,
+                   plot_format f, plot_size size, figure_painter paint) {
   std::string stem(dir);
   if (!stem.empty() && stem.back() != '/') stem += '/';
   stem += result_name;
   stem += '_';
-  std::string ext = std::string(".") + extension(f);
-  std::set<std::string> taken = {"means"};
-  plot_settings s;
-  plot_points p;
+  const std::string ext = std::string(".") + extension(f);
+  const figure_page page = page_for(f, size);
+  std::set<std::string> taken = {"means", "overview"};
   int32_t saved = 0;
-  for (int32_t b = 1; b <= t.rw.count(); b++) {
-    std::string part = name_part(t.rw.all[size_t(b - 1)].id.all());
-    const std::string number = std::to_string(b);
+  auto save_one = [&](const figure& fig, const std::string& name) {
+    if (save_drawing(
+            name, [&] { return something_to_plot(points(fig)); },
+            [&](int file) { return paint(fig, page, file); }))
+      saved++;
+  };
+  for (size_t b = 0; b < d.series.size(); b++) {
+    std::string part = name_part(d.series[b].id);
+    const std::string number = std::to_string(b + 1);
     if (part.empty()) part.append("-").append(number);
     while (taken.count(part)) part.append("-").append(number);
     taken.insert(part);
-    start_plot(s, p, 1, b, t, first, last);
-    if (save(s, p, 1, plot_title(1, b, t, file_name), stem + part + ext, paint)) saved++;
+    save_one(series_figure(d, b), stem + part + ext);
   }
-  start_plot(s, p, 2, 0, t, first, last);
-  if (save(s, p, 2, plot_title(2, 0, t, file_name), stem + "means" + ext, paint)) saved++;
+  save_one(means_figure(d), stem + "means" + ext);
+  save_one(overview_figure(d), stem + "overview" + ext);
   return saved;
 }

@@ -1,23 +1,33 @@
-// The plots of a pair saved into files, without a display: for batch runs.
+// The figures of a ring-width file saved into files, without a display: for
+// batch runs.
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include "plot/figure_data.h"
 #include "plot/paint.h"
-#include "model/pair.h"
 
 enum class plot_format { pdf, png, svg, ps };
 
 // "pdf", "png", "svg" or "ps" as the format of that name; false for any other.
 bool plot_format_named(std::string_view name, plot_format& f);
 
-// Saves, with the default settings, each series plot of the pair in file
-// order, then its means plot over first..last, into the directory dir:
-// RESULT_ID.EXT and RESULT_means.EXT, RESULT the result name, ID the series
-// identifier. Characters that cannot stand in a file name become "_"; a
-// blank identifier, or one another plot of the pair already took (the means
-// plot first), is followed by "-" and its series number. Each plot is saved
-// whole or not at all; a plot not saved gets its one line. Returns how many
-// were saved.
-int32_t save_plots(const pair_data& t, int32_t first, int32_t last, const name30& file_name,
-                   std::string_view result_name, std::string_view dir, plot_format f,
-                   painter paint = paint_in_child);
+// The size of the figures: pixels of a PNG; PDF, SVG and PostScript take
+// the same aspect.
+struct plot_size {
+  int32_t width = 1600, height = 1200;
+};
+
+// "WxH" with whole numbers from 100 to 8000; false for anything else.
+bool plot_size_named(std::string_view text, plot_size& s);
+
+// Saves each series figure of the file in file order, then its means
+// figure and its overview, into the directory dir: RESULT_ID.EXT,
+// RESULT_means.EXT and RESULT_overview.EXT, RESULT the result name, ID the
+// series identifier. Characters that cannot stand in a file name become
+// "_"; a blank identifier, or one another figure already took (the means
+// and the overview first), is followed by "-" and its series number. Each
+// figure is saved whole or not at all; one not saved gets its one line.
+// Returns how many were saved, of the series count and 2.
+int32_t save_plots(const figure_data& d, std::string_view result_name, std::string_view dir,
+                   plot_format f, plot_size size = {},
+                   figure_painter paint = paint_figure_in_child);

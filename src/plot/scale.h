@@ -1,4 +1,7 @@
-// Axis range and major tick step of one plot axis from its data range.
+// Axis range and major tick step of one plot axis from its data range: an
+// axis of tick_count - 1 steps near the centre of the data, with an end moved
+// out by one step (or a larger step taken) where it would cut off data, so
+// that every data value lies on the axis.
 #pragma once
 #include <cstdint>
 

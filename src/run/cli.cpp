@@ -22,7 +22,7 @@ namespace {
 
 enum id : int { o_pith = 256, o_diameter, o_format, o_layout, o_lists, o_output_dir, o_quiet,
                 o_help, o_version, o_csv, o_plots, o_plot_format, o_distance, o_bakker, o_bark,
-                o_match_ids, o_jobs };
+                o_match_ids, o_jobs, o_plot_size };
 
 const option longs[] = {
     {"pith", no_argument, nullptr, o_pith},
@@ -39,6 +39,7 @@ const option longs[] = {
     {"csv", no_argument, nullptr, o_csv},
     {"plots", required_argument, nullptr, o_plots},
     {"plot-format", required_argument, nullptr, o_plot_format},
+    {"plot-size", required_argument, nullptr, o_plot_size},
     {"jobs", required_argument, nullptr, o_jobs},
     {"help", no_argument, nullptr, o_help},
     {"version", no_argument, nullptr, o_version},
@@ -77,7 +78,7 @@ command parse(int argc, char* argv[]) {
   };
   // The kinds of offset file named, in the order given.
   std::vector<int> kinds;
-  bool formatted = false, plot_format_given = false;
+  bool formatted = false, plot_format_given = false, plot_size_given = false;
   opterr = 0;
   optind = 0;  // from the start, also when parsed before
   // "-": file names are handed out in their place among the options.
@@ -140,6 +141,15 @@ command parse(int argc, char* argv[]) {
         plot_format_given = true;
         break;
       }
+      case o_plot_size: {
+        plot_size size;
+        if (!plot_size_named(optarg, size))
+          return refuse("--plot-size takes WIDTHxHEIGHT in pixels, each 100 to 8000, not '" +
+                        std::string(optarg) + "'");
+        c.o.plot_size = optarg;
+        plot_size_given = true;
+        break;
+      }
       case o_help:
         c.what = command::help;
         return c;
@@ -170,6 +180,7 @@ command parse(int argc, char* argv[]) {
     return refuse("--format '" + c.o.format + "': " + why);
   if (plot_format_given && c.o.plots_dir.empty())
     return refuse("--plot-format goes with --plots DIR");
+  if (plot_size_given && c.o.plots_dir.empty()) return refuse("--plot-size goes with --plots DIR");
   const size_t n = c.o.files.size();
   if (c.o.lists && n != 2) return refuse("--lists takes two files: RWLIST OFFSETLIST");
   if (n == 0) return refuse("no input files");
@@ -210,9 +221,12 @@ void help() {
       "/'  --quiet           show only warnings and errors'"
       "/'  --csv             also write NAME_BAI.csv beside each result file and'"
       "/'                    means.csv beside the summary files (for R, Python)'"
-      "/'  --plots DIR       save every series plot and the means plot of every'"
-      "/'                    pair into DIR (created if missing); no display needed'"
+      "/'  --plots DIR       save a figure of every series, the means and an overview'"
+      "/'                    of every pair into DIR (created if missing); no display'"
+      "/'                    needed'"
       "/'  --plot-format F   the format of those plots: png (the default), pdf, svg, ps'"
+      "/'  --plot-size WxH   their size: pixels of a PNG (1600x1200 by default); PDF,'"
+      "/'                    SVG and PostScript in the same aspect'"
       "/'  --jobs N          work on N pairs at once (1 to 64; by default the'"
       "/'                    machine''s cores, at most 4); the files and lines are'"
       "/'                    those of one pair after the other'"

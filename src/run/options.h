@@ -18,6 +18,7 @@ struct options {
   bool csv = false;                // --csv: NAME_BAI.csv beside each result, means.csv
   std::string plots_dir;           // --plots: every plot of every pair saved there
   std::string plot_format = "png"; // --plot-format: pdf, png, svg or ps
+  std::string plot_size = "1600x1200"; // --plot-size: WxH, PNG pixels; the others that aspect
   int32_t jobs = 0;                // --jobs: pairs worked on at once; 0: from the machine
   std::vector<std::string> files;  // RWFILE OFFSETFILE ..., or RWLIST OFFSETLIST
 };

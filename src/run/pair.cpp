@@ -5,6 +5,7 @@
 #include "input/offsets.h"
 #include "input/series.h"
 #include "output/csv.h"
+#include "plot/figure_data_of.h"
 #include "plot/save_plots.h"
 #include "run/notes.h"
 #include "run/outdir.h"
@@ -22,10 +23,12 @@ int32_t plots(const pair_data& p, const options& o, const pair_files& f,
               std::vector<std::string>& warnings) {
   plot_format form = plot_format::png;
   plot_format_named(o.plot_format, form);
+  plot_size size;
+  plot_size_named(o.plot_size, size);
   make_dirs(o.plots_dir);
-  const int32_t saved = save_plots(p, p.rw.first, p.rw.last, p.rw_name, last_component(f.result),
-                                   o.plots_dir, form);
-  const int32_t all = p.rw.count() + 1;
+  const figure_data d = figure_data_of(p, p.rw_name.trim());
+  const int32_t saved = save_plots(d, last_component(f.result), o.plots_dir, form, size);
+  const int32_t all = int32_t(d.series.size()) + 2;
   if (saved < all)
     warnings.push_back(f.rw + ": " + std::to_string(all - saved) + " of its " +
                        std::to_string(all) + " plots not saved");

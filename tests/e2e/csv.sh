@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Batch runs with --csv and --plots: the CSV files parse with Python's csv
 # module and agree with the result file of the same run (csv_check.py), and
-# every series plot and the means plot of each pair is a file of its kind.
+# every series figure, the means and the overview of each pair is a file of
+# its kind.
 # Usage: csv.sh PROGRAM SOURCE_DIR
 set -u
 prog=$1
@@ -26,7 +27,7 @@ for run in "pith (i2) png" "diameter (f4.1) pdf"; do
     || { echo "FAIL $1: status $?"; fails=1; }
   check "examples by $1" "$d" lorvak_BAI
   n=$(ls "$d"/p | wc -l)
-  [ "$n" = 5 ] || { echo "FAIL $1: $n plots, expected 4 series and the means"; fails=1; }
+  [ "$n" = 6 ] || { echo "FAIL $1: $n plots, expected 4 series, the means and the overview"; fails=1; }
   for f in "$d"/p/*; do
     case $3 in
       png) identify "$f" > /dev/null 2>&1 || { echo "FAIL $f is no PNG"; fails=1; } ;;

@@ -58,7 +58,16 @@ TEST(cli, usage_errors) {
       {{"--pith", "--format", "(i2)", "--lists", "a", "b", "c", "d"},
        "--lists takes two files: RWLIST OFFSETLIST"},
       {{"--pith", "--format", "(i2)", "--lists", "a"}, "--lists takes two files: RWLIST OFFSETLIST"},
+      {{"--pith", "--format", "(i2)", "--plot-size", "800x600", "a", "b"}, "--plot-size goes with --plots DIR"},
   };
+  // Sizes the figures cannot take.
+  for (const char* bad : {"800", "800x", "x600", "800X600", "800x600x2", "99x600", "800x8001",
+                          "-800x600", "800 x600", "0x0", "1e3x600"}) {
+    command got = parsed({"--pith", "--format", "(i2)", "--plots", "p", "--plot-size", bad, "a", "b"});
+    EXPECT_EQ(got.what, command::usage) << bad;
+    EXPECT_EQ(got.error, "--plot-size takes WIDTHxHEIGHT in pixels, each 100 to 8000, not '" +
+                             std::string(bad) + "'");
+  }
   EXPECT_EQ(parsed(ok).what, command::batch);
   for (auto& c : cases) {
     command got = parsed(c.a);
@@ -111,6 +120,13 @@ TEST(cli, options_and_files) {
     EXPECT_EQ(got.o.bark, c.bark);
     EXPECT_EQ(got.o.match_ids, c.ids);
   }
+}
+
+TEST(cli, plot_size) {
+  EXPECT_EQ(parsed({"--pith", "--format", "(i2)", "--plots", "p", "a", "b"}).o.plot_size, "1600x1200");
+  command got = parsed({"--pith", "--format", "(i2)", "--plots", "p", "--plot-size=100x8000", "a", "b"});
+  ASSERT_EQ(got.what, command::batch) << got.error;
+  EXPECT_EQ(got.o.plot_size, "100x8000");
 }
 
 // --help and --version answer at once, whatever follows them.

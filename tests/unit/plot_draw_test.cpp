@@ -51,7 +51,7 @@ std::unique_ptr<pair_data> fixture(const float (&rw)[3] = {1.0f, 2.0f, 1.5f}) {
 // steps of one year (0.25 scaled), ring width 0.96 to 2.04 by 0.12, increment
 // 0 to 5.4 by 0.6, basal area 0.48 to 1.56 by 0.12; numbers with the
 // decimals of their steps.
-std::vector<std::string> expected(const std::string& title, const std::string& ba_label) {
+std::vector<std::string> expected(const std::string& title) {
   return {
       std::string("plsdev ") + LORVAK_SCREEN_DEVICE,
       "plscol0 0 255 255 255",
@@ -90,7 +90,7 @@ std::vector<std::string> expected(const std::string& title, const std::string& b
       "labels 0 2 0",
       "plaxes 1850 0.48 'abinsto' 1 10 'abinstvo' 0.12 5",
       "plcol0 15",
-      "pllab 'YEAR' '" + ba_label + "' 'Cumulative Basal Area'",
+      "pllab 'YEAR' 'BA(dm2)' 'Cumulative Basal Area'",
       "pllsty 1",
       "plwidth 2",
       "plcol0 15",
@@ -110,10 +110,10 @@ std::vector<std::string> drawing(const pair_data& t, int32_t kind, const char* t
 
 TEST(plot_draw, the_steps_of_a_series_and_a_summary) {
   auto t = fixture();
-  struct { int32_t kind; const char* title; const char* label; } kinds[] = {
-      {1, "AB12", "m2"}, {2, "site.rwl", "BA(m2)"}};
+  // Both kinds label the basal area with its unit, square decimetres.
+  struct { int32_t kind; const char* title; } kinds[] = {{1, "AB12"}, {2, "site.rwl"}};
   for (auto& k : kinds)
-    EXPECT_EQ(drawing(*t, k.kind, k.title), expected(k.title, k.label)) << "plot kind " << k.kind;
+    EXPECT_EQ(drawing(*t, k.kind, k.title), expected(k.title)) << "plot kind " << k.kind;
 }
 
 // Ring widths up to 20 give the axis 0 to 22.5 in steps of 2.5: one decimal.
@@ -188,7 +188,7 @@ TEST(plot_draw, menu_changes_reach_the_redraw) {
       display_with("4\n9\n6\n3\n7\n5\n5\n3\n15\n1851\n22\n5\n20\n1\n21\n2\n0\nc\n").calls;
   ASSERT_EQ(got.size(), 86u);
   std::vector<std::string> first(got.begin(), got.begin() + 43), second(got.begin() + 43, got.end());
-  std::vector<std::string> want = expected("AB12", "m2");
+  std::vector<std::string> want = expected("AB12");
   EXPECT_EQ(first, want);
   for (int i : {16, 24, 38}) want[i] = "pllsty 3";
   for (int i : {18, 40}) want[i] = "plcol0 9";
@@ -209,7 +209,7 @@ TEST(plot_draw, reset_restores_the_defaults) {
   std::vector<std::string> got = display_with("4\n9\n99\nc\n").calls;
   ASSERT_EQ(got.size(), 86u);
   std::vector<std::string> second(got.begin() + 43, got.end());
-  EXPECT_EQ(second, expected("AB12", "m2"));
+  EXPECT_EQ(second, expected("AB12"));
 }
 
 // Style answers PLplot cannot draw are refused in one line and asked again;

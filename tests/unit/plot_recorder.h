@@ -10,6 +10,7 @@
 
 #include "plot/calls.h"
 #include "plot/draw.h"
+#include "plot/draw_figure.h"
 #include "plot/paint.h"
 
 namespace rec {
@@ -62,6 +63,17 @@ inline const plot_calls recorder = {
       put("plmtex '%s' %g %g %g '%s'", s, d, p, j, t);
     },
     [] { put("plend"); },
+    [](int32_t w, int32_t h) { put("plspage %d %d", w, h); },
+    [](int32_t o) { put("plsori %d", o); },
+    [](double x, double y, double dx, double dy, double j, const char* t) {
+      put("plptex %g %g %g %g %g '%s'", x, y, dx, dy, j, t);
+    },
+    [](double scale) { put("plschr %g", scale); },
+    // A page of 50 by 37.5 characters.
+    [](double* w, double* h) {
+      *w = 0.02;
+      *h = 1 / 37.5;
+    },
 };
 
 // Draws with the recorder; into a file it writes the calls of this drawing.
@@ -70,6 +82,18 @@ inline paint_result painter(const plot_settings& s, const plot_points& p, int32_
   size_t from = calls.size();
   // Any stream will do: the recorder notes only that the drawing has one.
   draw(recorder, s, p, kind, title, file >= 0 ? stdout : nullptr);
+  if (file >= 0) {
+    std::string text;
+    for (size_t k = from; k < calls.size(); k++) text += calls[k] + "\n";
+    if (::write(file, text.data(), text.size()) != ssize_t(text.size())) return {painted::failed, "write"};
+  }
+  return {};
+}
+
+// The same for a batch figure.
+inline paint_result figure_painter(const figure& f, const figure_page& page, int file) {
+  size_t from = calls.size();
+  draw_figure(recorder, f, page, file >= 0 ? stdout : nullptr);
   if (file >= 0) {
     std::string text;
     for (size_t k = from; k < calls.size(); k++) text += calls[k] + "\n";
