@@ -98,7 +98,17 @@ struct walker {
     fault = {std::move(series), at, std::move(what)};
     XML_StopParser(parser, XML_FALSE);
   }
-  void fail_here(std::string what) { fail(in_series ? s.title : "", line(), std::move(what)); }
+  void fail_here(std::string what) { fail(in_series ? named() : "", line(), std::move(what)); }
+
+  // A series in a message, before the titles of the whole file give its
+  // identifier: the titles of its element, sample, radius and its own.
+  std::string named() const {
+    if (s.derived) return s.title;
+    std::string n;
+    for (const std::string* t : {&element_title, &sample_title, &radius_title, &s.title})
+      if (!t->empty()) n += (n.empty() ? "" : "/") + *t;
+    return n;
+  }
 
   // The name of the element k levels above the innermost one open.
   std::string_view up(size_t k) const {
@@ -241,21 +251,21 @@ struct walker {
     const values_group& g = s.rings;
     if (g.unitless || g.unit_text.empty()) {
       if (s.derived) return;  // indices, not widths
-      return fail(s.title, s.line, "the ring widths have no unit");
+      return fail(named(), s.line, "the ring widths have no unit");
     }
     std::optional<unit> u = tridas_unit(g.unit_text);
-    if (!u) return fail(s.title, s.line, "the unit " + quoted(g.unit_text) + " cannot be converted to millimetres");
+    if (!u) return fail(named(), s.line, "the unit " + quoted(g.unit_text) + " cannot be converted to millimetres");
     if (!s.first) return;  // undated: not read
     std::optional<int32_t> first = placed_year(*s.first, s.first_suffix);
     if (!first)
-      return fail(s.title, s.first_line, "the year " + std::to_string(*s.first) + " " + quoted(s.first_suffix) +
+      return fail(named(), s.first_line, "the year " + std::to_string(*s.first) + " " + quoted(s.first_suffix) +
                                              " cannot be placed; the suffixes are AD, BC and BP");
-    if (g.written.empty()) return fail(s.title, s.line, "the series holds no values");
+    if (g.written.empty()) return fail(named(), s.line, "the series holds no values");
     const int64_t count = int64_t(g.written.size());
     if (s.last && count <= capacity) {
       std::optional<int32_t> last = placed_year(*s.last, s.last_suffix);
       if (!last || int64_t(*first) + count - 1 != *last)
-        return fail(s.title, s.line, std::to_string(count) + " values from " + std::to_string(*s.first) + " " +
+        return fail(named(), s.line, std::to_string(count) + " values from " + std::to_string(*s.first) + " " +
                                          s.first_suffix + " do not end in <lastYear> " +
                                          std::to_string(*s.last) + " " + s.last_suffix);
     }
