@@ -75,6 +75,7 @@ struct walker {
   int32_t capacity;
   rw_fault& fault;
   bool failed = false, rooted = false;
+  int32_t root_line = 0;
   std::vector<std::string> open;  // names of the elements open, outermost first
   std::string text;               // character data since the last tag
   int32_t element = 0, sample = 0, radius = 0;
@@ -119,6 +120,7 @@ struct walker {
     if (failed) return;
     if (!rooted) {
       rooted = true;
+      root_line = line();
       if (name != "tridas") return fail("", line(), "the root element is " + tag(name) + ", not <tridas>");
     }
     text.clear();
@@ -345,8 +347,7 @@ bool read_tridas(std::string_view text, int32_t capacity, std::vector<tridas_ser
     return false;
   }
   if (w.done.empty()) {
-    fault = {"", int32_t(XML_GetCurrentLineNumber(parser.get())),
-             "the TRiDaS document holds no dated ring-width series"};
+    fault = {"", w.root_line, "the TRiDaS document holds no dated ring-width series"};
     return false;
   }
   // Derived series are named by their own titles, measured ones together.

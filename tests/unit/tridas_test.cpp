@@ -265,7 +265,7 @@ TEST(tridas, faults) {
        " File f.xml, line 4: the XML is not well formed: mismatched tag at column 3"},
       {"an empty file", "", " File f.xml, line 1: the XML is not well formed: no element found at column 1"},
       {"another root", "<?xml version=\"1.0\"?>\n<html/>\n", " File f.xml, line 2: the root element is <html>, not <tridas>"},
-      {"no ring-width series", doc(object("")), " File f.xml, line 6: the TRiDaS document holds no dated ring-width series"},
+      {"no ring-width series", doc(object("")), " File f.xml, line 2: the TRiDaS document holds no dated ring-width series"},
       {"a value not a number", one(ad(1900), hundredths, {"12", "1,5"}),
        " File f.xml, series A/1/1/S, line 4: \"1,5\" is not a number"},
       {"a value without its number", doc(object(tree("A", "<measurementSeries><title>1</title><values><value/></values></measurementSeries>"))),
