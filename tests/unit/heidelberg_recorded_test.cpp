@@ -1,4 +1,5 @@
-// The offsets that Heidelberg headers record beside the series' values.
+// The offsets that Heidelberg headers record beside the series' values, and
+// those of a ring-width file of any layout.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,8 @@
 
 #include "fmt/channel.h"
 #include "input/heidelberg_recorded.h"
+#include "input/recorded_in_file.h"
+#include "input/rwformat.h"
 
 namespace {
 
@@ -89,5 +92,42 @@ TEST(heidelberg_recorded, faults) {
     outcome o = recorded(header(c.keys));
     EXPECT_FALSE(o.ok) << c.keys;
     EXPECT_EQ(o.fault, c.want);
+  }
+}
+
+// Whatever the layout, as --offsets-from-file takes them.
+TEST(recorded_in_file, by_layout) {
+  struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> series;
+    std::vector<std::optional<int32_t>> rings;
+  } cases[] = {
+      {"Heidelberg", header("MissingRingsBefore=4\n"), {"A1"}, {4}},
+      {"TRiDaS",
+       "<?xml version=\"1.0\"?>\n<tridas><project><title>P</title><object><title>O</title>"
+       "<element><title>T</title><sample><title>1</title><radius><title>1</title>"
+       "<measurementSeries><title>1</title><woodCompleteness><pith presence=\"absent\"/><heartwood>"
+       "<missingHeartwoodRingsToPith>9</missingHeartwoodRingsToPith></heartwood></woodCompleteness>"
+       "<interpretation><firstYear suffix=\"AD\">1900</firstYear></interpretation><values>"
+       "<variable normalTridas=\"ring width\"/><unit normalTridas=\"millimetres\"/><value value=\"1\"/>"
+       "</values></measurementSeries></radius></sample></element></object></project></tridas>\n",
+       {"1"}, {9}},
+      {"decade", "ABC01   1853   100   110   999\n", {}, {}},
+      {"CSV", "Year,A\n1850,1.23\n", {}, {}},
+  };
+  for (const auto& c : cases) {
+    fmt::memory_lines sniffing(c.text), src(c.text);
+    std::vector<recorded_offsets> got;
+    rw_fault f;
+    ASSERT_TRUE(recorded_in_file(sniff(sniffing), src, got, f)) << c.name << f.what;
+    std::vector<std::string> series;
+    std::vector<std::optional<int32_t>> rings;
+    for (const auto& r : got) {
+      series.push_back(r.series);
+      rings.push_back(r.rings_to_pith);
+    }
+    EXPECT_EQ(series, c.series) << c.name;
+    EXPECT_EQ(rings, c.rings) << c.name;
   }
 }
