@@ -312,7 +312,7 @@ struct parser_free {
 bool tridas_claims(std::string_view first) {
   std::string_view t = trim(first);
   if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);  // a byte-order mark
-  if (t.substr(0, 5) == "<?xml") return true;
+  if (t.substr(0, 5) == "<?xml" || t.substr(0, 4) == "<!--") return true;
   if (t.empty() || t[0] != '<') return false;
   t.remove_prefix(1);
   t = t.substr(0, t.find_first_of(" \t>/"));

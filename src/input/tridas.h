@@ -11,7 +11,8 @@
 #include "input/rwseries.h"
 
 // Whether a file whose first line that is not blank is this one claims the
-// layout: an XML declaration, or the start of a <tridas> root element.
+// layout: an XML declaration or comment, or the start of a <tridas> root
+// element.
 bool tridas_claims(std::string_view first);
 
 struct tridas_series {

@@ -82,6 +82,7 @@ TEST(tridas, claims_its_declaration_or_root) {
       {"<tridas xmlns=\"http://www.tridas.org/1.2.2\">", true},
       {"<tridas>", true},
       {"<t:tridas xmlns:t=\"http://www.tridas.org/1.2\">", true},
+      {"<!-- measured 2024 -->", true},
       {"<tridasx>", false},
       {"<html>", false},
       {"ABC01   1853   100   999", false},
@@ -313,4 +314,24 @@ TEST(tridas, read_as_a_table_layout) {
   EXPECT_EQ(got[0].first, -9);
   EXPECT_EQ(got[0].values, (std::vector<float>{5 * 0.01f, 6 * 0.01f}));
   EXPECT_EQ(got[1].first, 1850);
+}
+
+// Elements are known by their local names, whatever prefix binds the namespace.
+TEST(tridas, namespace_prefixes) {
+  const std::string text =
+      "<t:tridas xmlns:t=\"http://www.tridas.org/1.2.3\"><t:project><t:title>P</t:title><t:object><t:title>O</t:title>"
+      "<t:element><t:title>T1</t:title><t:sample><t:title>A</t:title><t:radius><t:title>1</t:title>"
+      "<t:measurementSeries><t:title>1</t:title><t:woodCompleteness><t:pith presence=\"complete\"/></t:woodCompleteness>"
+      "<t:interpretation><t:firstYear suffix=\"AD\">1800</t:firstYear></t:interpretation><t:values>"
+      "<t:variable normalTridas=\"ring width\"/><t:unit normalTridas=\"1/100th millimetres\"/>"
+      "<t:value value=\"12\"/><t:value value=\"34\"/></t:values></t:measurementSeries>"
+      "</t:radius></t:sample></t:element></t:object></t:project></t:tridas>";
+  outcome o = read(text);
+  ASSERT_TRUE(o.ok) << o.fault;
+  ASSERT_EQ(o.s.size(), 1u);
+  EXPECT_EQ(o.s[0].rings.id, "1");
+  EXPECT_EQ(o.s[0].rings.first, 1800);
+  EXPECT_EQ(o.s[0].rings.values, (std::vector<float>{12 * 0.01f, 34 * 0.01f}));
+  EXPECT_EQ(o.s[0].recorded.pith, true);
+  EXPECT_EQ(o.s[0].recorded.tree, "T1");
 }
