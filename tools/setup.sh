@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages a goal needs, and only the missing ones:
-#   setup.sh run     the compiler, CMake, PLplot with its screen and file devices, X11
+#   setup.sh run     the compiler, CMake, PLplot with its screen and file devices, X11,
+#                    the XML parser (expat) for TRiDaS files
 #   setup.sh test    that, and what the tests need
 #   setup.sh bench   that, and what the benchmarks need
 # Run as root it installs them; as another user it prints the apt-get line.
 goal=${1:-run}
-run="build-essential cmake pkg-config libplplot-dev plplot-driver-xwin plplot-driver-cairo libx11-dev"
+run="build-essential cmake pkg-config libplplot-dev plplot-driver-xwin plplot-driver-cairo libx11-dev libexpat1-dev"
 # ImageMagick reads SVG only with its extra coders; the manual page is
 # checked with groff and man; the text of saved PDF plots is read with
 # pdftotext.

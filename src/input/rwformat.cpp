@@ -6,6 +6,7 @@
 #include "input/heidelberg.h"
 #include "input/lines.h"
 #include "input/rwcsv.h"
+#include "input/tridas.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ bool next_filled(lines& in) {
 rwformat sniff(fmt::source& src) {
   lines in(src);
   if (!next_filled(in)) return rwformat::decade;
+  if (tridas_claims(in.text)) return rwformat::tridas;
   // A "#" in column 80 starts a self-describing block of the decade layout.
   if (in.text.size() >= 80 && in.text[79] == '#') return rwformat::decade;
   if (heidelberg_claims(in.text)) return rwformat::heidelberg;
@@ -35,6 +37,7 @@ bool read_table(rwformat f, fmt::source& src, int32_t capacity, const rw_take& t
     case rwformat::heidelberg: return read_heidelberg(src, capacity, take, fault);
     case rwformat::compact: return read_compact(src, capacity, take, fault);
     case rwformat::csv: return read_csv(src, capacity, take, fault);
+    case rwformat::tridas: return read_tridas(src, capacity, take, fault);
     case rwformat::decade: break;
   }
   return true;

@@ -5,7 +5,7 @@
 #include "fmt/channel.h"
 #include "input/rwseries.h"
 
-enum class rwformat { decade, heidelberg, compact, csv };
+enum class rwformat { decade, heidelberg, compact, csv, tridas };
 
 // Reads the first lines of the source, as few as it needs. A file is in one of
 // the other layouts only when it shows that layout's own marks at its start;
