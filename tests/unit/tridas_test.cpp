@@ -10,7 +10,7 @@
 #include "input/rwformat.h"
 #include "input/tridas.h"
 #include "input/tridas_terms.h"
-#include "tables/limits.h"
+#include "model/limits.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string doc(const std::string& body) {
 }
 
 // A measurement series of ring widths: the values as written, in the unit.
-std::string series(const std::string& title, const std::string& first, const std::string& unit,
+std::string measurement(const std::string& title, const std::string& first, const std::string& unit,
                    const std::vector<std::string>& values, const std::string& extra = "") {
   std::string t = "<measurementSeries><title>" + title + "</title>" + extra +
                   "<interpretation>" + first + "</interpretation><values>"
@@ -117,7 +117,7 @@ TEST(tridas, units_convert_as_the_decade_reader_does) {
       {"<unit normalTridas=\"millimetres\"/>", {"1.5e-1"}, {0.15f}},
   };
   for (const auto& c : cases) {
-    outcome o = read(doc(object(tree("A", series("1", ad(1900), c.unit, c.written)))));
+    outcome o = read(doc(object(tree("A", measurement("1", ad(1900), c.unit, c.written)))));
     ASSERT_TRUE(o.ok) << c.unit << o.fault;
     ASSERT_EQ(o.s.size(), 1u);
     EXPECT_EQ(o.s[0].rings.values, c.want) << c.unit << " " << c.written[0];
@@ -140,7 +140,7 @@ TEST(tridas, years_with_their_suffix) {
       {"<firstYear>1850</firstYear>", "", 1850},
   };
   for (const auto& c : cases) {
-    outcome o = read(doc(object(tree("A", series("1", std::string(c.first) + c.last, hundredths,
+    outcome o = read(doc(object(tree("A", measurement("1", std::string(c.first) + c.last, hundredths,
                                                  {"10", "20", "30"})))));
     ASSERT_TRUE(o.ok) << c.first << o.fault;
     EXPECT_EQ(o.s[0].rings.first, c.want) << c.first;
@@ -151,7 +151,7 @@ TEST(tridas, years_with_their_suffix) {
 // Identifiers as read.tridas makes them from the titles of the levels that
 // tell the series apart.
 TEST(tridas, identifiers_from_the_titles) {
-  const auto ms = [](const char* t) { return series(t, ad(1900), hundredths, {"1"}); };
+  const auto ms = [](const char* t) { return measurement(t, ad(1900), hundredths, {"1"}); };
   struct {
     const char* name;
     std::string body;
@@ -197,7 +197,7 @@ TEST(tridas, series_read_and_passed_over) {
                                  "</interpretation><values><variable normalTridas=\"latewood width\"/>" + hundredths +
                                  "<value value=\"x\"/></values><values><variable>Ring width</variable>" + hundredths +
                                  "<value value=\"7\"/></values></measurementSeries>";
-  outcome o = read(doc(object(tree("A", early + undated + two_groups) + tree("B", series("1", ad(1950), hundredths, {"3"}))) +
+  outcome o = read(doc(object(tree("A", early + undated + two_groups) + tree("B", measurement("1", ad(1950), hundredths, {"3"}))) +
                    chronology + mean));
   ASSERT_TRUE(o.ok) << o.fault;
   EXPECT_EQ(ids(o), (std::vector<std::string>{"A", "B", "M"}));
@@ -214,11 +214,11 @@ TEST(tridas, recorded_beside_each_series) {
   const std::string pith = "<woodCompleteness><pith presence=\"complete\"/><bark presence=\"unknown\"/></woodCompleteness>";
   const std::string dims_mm = "<dimensions><unit normalTridas=\"millimetres\"/><diameter>312</diameter></dimensions>";
   const std::string dims_cm = "<dimensions><unit>cm</unit><diameter>18.5</diameter></dimensions>";
-  const std::string ms = series("1", ad(1900), hundredths, {"1"}, wood);
+  const std::string ms = measurement("1", ad(1900), hundredths, {"1"}, wood);
   const std::string body = object(tree("T1", ms, dims_mm) +
-                                  element("T2", sample("1", radius("1", series("1", ad(1900), hundredths, {"1"}), pith)),
+                                  element("T2", sample("1", radius("1", measurement("1", ad(1900), hundredths, {"1"}), pith)),
                                           dims_cm) +
-                                  tree("T3", series("1", ad(1900), hundredths, {"1"})));
+                                  tree("T3", measurement("1", ad(1900), hundredths, {"1"})));
   outcome o = read(doc(body));
   ASSERT_TRUE(o.ok) << o.fault;
   ASSERT_EQ(o.s.size(), 3u);
@@ -241,9 +241,9 @@ TEST(tridas, recorded_beside_each_series) {
 }
 
 TEST(tridas, a_series_past_the_capacity_ends_the_list) {
-  outcome o = read(doc(object(tree("A", series("1", ad(1900), hundredths, {"1", "2", "3"})) +
-                              tree("B", series("1", ad(1900), hundredths, {"1", "2", "3", "4"})) +
-                              tree("C", series("1", ad(1900), hundredths, {"1"})))),
+  outcome o = read(doc(object(tree("A", measurement("1", ad(1900), hundredths, {"1", "2", "3"})) +
+                              tree("B", measurement("1", ad(1900), hundredths, {"1", "2", "3", "4"})) +
+                              tree("C", measurement("1", ad(1900), hundredths, {"1"})))),
                    3);
   ASSERT_TRUE(o.ok) << o.fault;
   ASSERT_EQ(o.s.size(), 2u);
@@ -255,7 +255,7 @@ TEST(tridas, a_series_past_the_capacity_ends_the_list) {
 TEST(tridas, faults) {
   const auto one = [](const std::string& first, const std::string& unit, const std::vector<std::string>& v,
                       const std::string& extra = "") {
-    return doc(object(tree("A", series("S", first, unit, v, extra)) + tree("B", series("1", ad(1900), hundredths, {"1"}))));
+    return doc(object(tree("A", measurement("S", first, unit, v, extra)) + tree("B", measurement("1", ad(1900), hundredths, {"1"}))));
   };
   struct {
     const char* name;
@@ -288,7 +288,7 @@ TEST(tridas, faults) {
        " File f.xml, series A/1/1/S, line 4: <pith> presence \"yes\" is not a term of the standard"},
       {"rings to the pith not a count", one(ad(1900), hundredths, {"1"}, "<woodCompleteness><heartwood><missingHeartwoodRingsToPith>-2</missingHeartwoodRingsToPith></heartwood></woodCompleteness>"),
        " File f.xml, series A/1/1/S, line 4: <missingHeartwoodRingsToPith> \"-2\" is not a count"},
-      {"a diameter in no unit", doc(object(tree("A", series("1", ad(1900), hundredths, {"1"}), "<dimensions><diameter>3</diameter></dimensions>"))),
+      {"a diameter in no unit", doc(object(tree("A", measurement("1", ad(1900), hundredths, {"1"}), "<dimensions><diameter>3</diameter></dimensions>"))),
        " File f.xml, line 4: the <diameter> is given in no unit, which cannot be converted to centimetres"},
   };
   for (const auto& c : cases) {
@@ -300,8 +300,8 @@ TEST(tridas, faults) {
 
 // Through the layouts' dispatch, as the run reads a file.
 TEST(tridas, read_as_a_table_layout) {
-  const std::string text = doc(object(tree("A", series("1", "<firstYear suffix=\"BC\">10</firstYear>", hundredths, {"5", "6"})) +
-                                      tree("B", series("1", ad(1850), hundredths, {"7"}))));
+  const std::string text = doc(object(tree("A", measurement("1", "<firstYear suffix=\"BC\">10</firstYear>", hundredths, {"5", "6"})) +
+                                      tree("B", measurement("1", ad(1850), hundredths, {"7"}))));
   fmt::memory_lines src(text);
   std::vector<rw_series> got;
   rw_fault f;
