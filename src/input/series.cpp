@@ -60,7 +60,9 @@ struct filing {
 
 void read_decade(filing& f, std::vector<std::string>* written) {
   pair_tables& p = f.p;
-  vec<float, max_year> values;
+  // Zero at the start: a block cut short leaves the values it did not read
+  // as they were, which must not be whatever the stack held.
+  vec<float, max_year> values{};
   int32_t state = 0;
   line80 line;
   for (;;) {
