@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "plot/render.h"
 #include "plot/start.h"
@@ -47,28 +48,46 @@ bool plot_format_named(std::string_view name, plot_format& f) {
   return false;
 }
 
-int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name30& file_name,
-                   std::string_view result_name, std::string_view dir, plot_format f,
-                   painter paint) {
+std::vector<std::string> plot_file_names(const std::vector<std::string_view>& ids,
+                                         std::string_view result_name, std::string_view dir,
+                                         plot_format f) {
   std::string stem(dir);
   if (!stem.empty() && stem.back() != '/') stem += '/';
   stem += result_name;
   stem += '_';
-  std::string ext = std::string(".") + extension(f);
+  const std::string ext = std::string(".") + extension(f);
   std::set<std::string> taken = {"means"};
-  plot_settings s;
-  plot_points p;
-  int32_t saved = 0;
-  for (int32_t b = 1; b <= t.series_count; b++) {
-    std::string part = name_part(t.series_id(b).all());
+  std::vector<std::string> names;
+  for (size_t b = 1; b <= ids.size(); b++) {
+    std::string part = name_part(ids[b - 1]);
     const std::string number = std::to_string(b);
     if (part.empty()) part.append("-").append(number);
     while (taken.count(part)) part.append("-").append(number);
     taken.insert(part);
-    start_plot(s, p, 1, b, t, first, last);
-    if (save(s, p, 1, plot_title(1, b, t, file_name), stem + part + ext, paint)) saved++;
+    names.push_back(stem + part + ext);
   }
-  start_plot(s, p, 2, 0, t, first, last);
-  if (save(s, p, 2, plot_title(2, 0, t, file_name), stem + "means" + ext, paint)) saved++;
+  names.push_back(stem + "means" + ext);
+  return names;
+}
+
+int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name30& file_name,
+                   std::string_view result_name, std::string_view dir, plot_format f,
+                   painter paint, std::string* why) {
+  std::vector<std::string_view> ids;
+  for (int32_t b = 1; b <= t.series_count; b++) ids.push_back(t.series_id(b).all());
+  const std::vector<std::string> names = plot_file_names(ids, result_name, dir, f);
+  plot_settings s;
+  plot_points p;
+  int32_t saved = 0;
+  std::string failed;
+  for (int32_t b = 1; b <= t.series_count + 1; b++) {
+    const int32_t kind = b <= t.series_count ? 1 : 2;
+    const int32_t series = kind == 1 ? b : 0;
+    start_plot(s, p, kind, series, t, first, last);
+    if (save(s, p, kind, plot_title(kind, series, t, file_name), names[size_t(b - 1)], paint,
+             failed.empty() ? &failed : nullptr))
+      saved++;
+  }
+  if (why) *why = failed;
   return saved;
 }

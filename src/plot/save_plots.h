@@ -1,7 +1,9 @@
 // The plots of a pair saved into files, without a display: for batch runs.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 #include "plot/paint.h"
 #include "tables/tables.h"
 
@@ -10,6 +12,12 @@ enum class plot_format { pdf, png, svg, ps };
 // "pdf", "png", "svg" or "ps" as the format of that name; false for any other.
 bool plot_format_named(std::string_view name, plot_format& f);
 
+// The files a pair's plots are saved into, in the order they are saved: one
+// per series (ids as stored), then the means plot. Named as save_plots says.
+std::vector<std::string> plot_file_names(const std::vector<std::string_view>& ids,
+                                         std::string_view result_name, std::string_view dir,
+                                         plot_format f);
+
 // Saves, with the default settings, each series plot of the pair in file
 // order, then its means plot over first..last, into the directory dir:
 // RESULT_ID.EXT and RESULT_means.EXT, RESULT the result name, ID the series
@@ -17,7 +25,8 @@ bool plot_format_named(std::string_view name, plot_format& f);
 // blank identifier, or one another plot of the pair already took (the means
 // plot first), is followed by "-" and its series number. Each plot is saved
 // whole or not at all; a plot not saved gets its one line. Returns how many
-// were saved.
+// were saved; why, when given, receives why the first plot not saved was not
+// (empty when all were).
 int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name30& file_name,
                    std::string_view result_name, std::string_view dir, plot_format f,
-                   painter paint = paint_in_child);
+                   painter paint = paint_in_child, std::string* why = nullptr);

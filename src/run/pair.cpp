@@ -27,11 +27,12 @@ int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const option
   plot_format form = plot_format::png;
   plot_format_named(o.plot_format, form);
   make_dirs(o.plots_dir);
+  std::string why;
   const int32_t saved = save_plots(p, r.file_first_year(k), r.file_last_year(k), r.rw_file_names(k),
-                                   last_component(f.result), o.plots_dir, form);
+                                   last_component(f.result), o.plots_dir, form, paint_in_child, &why);
   if (saved < p.series_count + 1)
-    warnings.push_back(f.rw + ": " + std::to_string(p.series_count + 1 - saved) +
-                       " of its " + std::to_string(p.series_count + 1) + " plots not saved");
+    warnings.push_back(f.rw + ": " + std::to_string(p.series_count + 1 - saved) + " of its " +
+                       std::to_string(p.series_count + 1) + " plots not saved (the first: " + why + ")");
   return saved;
 }
 

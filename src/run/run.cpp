@@ -63,8 +63,9 @@ void guard_dialogue(const run_tables& r) {
   for (int32_t k = 1; k <= r.file_count; k++)
     pairs.push_back({std::string(r.rw_file_names(k).trim()), std::string(r.offset_file_names(k).trim()),
                      result_name(r.rw_file_names(k))});
-  guard(lists, pairs, {"BAm2.out", "BAIcm2.out", "RRWmm.out"});
-  protect_inputs(lists, pairs);
+  const run_outputs out = dialogue_outputs(pairs);
+  guard(lists, pairs, out);
+  protect_inputs(lists, pairs, out);
 }
 
 }  // namespace
