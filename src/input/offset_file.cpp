@@ -11,7 +11,7 @@ constexpr size_t named_extras = 1000;  // enough for any real file, bounded for 
 }  // namespace
 
 std::string offsets_by_position(const run_tables& r, pair_tables& t, std::string_view path,
-                                offset_row row) {
+                                offset_row row, offset_flaw* flaw) {
   fmt::open_in(ch::offsets, path);
   offset_reader rd = reader_for(r);
   int32_t n = 1, got;
@@ -20,6 +20,7 @@ std::string offsets_by_position(const run_tables& r, pair_tables& t, std::string
     got = read_offset(rd, e);
     if (got != fmt::done) break;
     if (n <= max_series) store_offset(r, t, n, e);
+    if (flaw && n <= t.series_count) check_offset(rd, e, n, t.series_id(n), *flaw);
     if (row) row(t, n, e);
   }
   t.offset_count = n - 1;
@@ -49,6 +50,7 @@ offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, std::string_v
     for (int32_t i = 1; i <= t.series_count && to == 0; i++)
       if (!given(i) && id_key(t.series_id(i).all()) == id_key(e.id.all())) to = i;
     if (to > 0) {
+      check_offset(rd, e, to, t.series_id(to), m.flaw);
       store_offset(r, t, to, e);
       given(to) = true;
     } else {
@@ -66,6 +68,8 @@ offset_mismatch offsets_by_id(const run_tables& r, pair_tables& t, std::string_v
 std::string mismatch_message(const run_tables& r, const pair_tables& t, std::string_view rw,
                              std::string_view offsets, const offset_mismatch& m) {
   std::string s(offsets);
+  // Found before the line that cannot be read, which ends the reading.
+  if (m.flaw.found()) return flaw_message(offsets, m.flaw);
   if (m.bad_line > 0)
     return s + ", line " + std::to_string(m.bad_line) + ": " + m.why + " under the READ format " +
            std::string(r.offset_format.trim());

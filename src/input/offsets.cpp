@@ -45,7 +45,7 @@ void diameter_row(const pair_tables& t, int32_t n, const offset_entry& e) {
 }  // namespace
 
 offsets_end read_offsets(const run_tables& r, pair_tables& t, int32_t k, std::string_view path,
-                         std::string& why) {
+                         std::string& why, offset_flaw* flaw) {
   const bool pith = r.offset_kind == pith_kind;
   fmt::write(con, fmt::fixed<"(/1x,'READING PITH ESTIMATE FILE :> ',a)">(), {it(r.offset_file_names(k))});
   if (pith)
@@ -54,7 +54,7 @@ offsets_end read_offsets(const run_tables& r, pair_tables& t, int32_t k, std::st
     fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')">(), {});
   // A real descriptor for pith estimates keeps the whole part of the number
   // read; an integer descriptor for diameters reads whole centimetres.
-  why = offsets_by_position(r, t, path, pith ? pith_row : diameter_row);
+  why = offsets_by_position(r, t, path, pith ? pith_row : diameter_row, flaw);
   if (!why.empty()) return offsets_end::bad_value;
   return t.offset_count == t.series_count ? offsets_end::ok : offsets_end::bad_count;
 }

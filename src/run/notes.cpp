@@ -62,6 +62,8 @@ void offset_notes(const run_tables& r, const pair_tables& p, const pair_files& f
     // Only a radius taken at the bark and carried inwards can pass below 0;
     // a distance to the pith or Bakker's proportions cannot.
     if (r.offset_kind != diameter_kind) continue;
+    // A diameter below 0 or not a number stops the run with its own line.
+    if (!(p.diameters(i) >= 0.0f)) continue;
     float total = 0.0f;  // mm
     for (int32_t y = p.series_first_year(i); y <= p.series_last_year(i); y++)
       total = total + p.rw_table(i, y);

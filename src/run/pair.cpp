@@ -32,7 +32,7 @@ int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const option
                                    last_component(f.result), o.plots_dir, form, paint_in_child, &why);
   if (saved < p.series_count + 1)
     warnings.push_back(f.rw + ": " + std::to_string(p.series_count + 1 - saved) + " of its " +
-                       std::to_string(p.series_count + 1) + " plots not saved (the first: " + why + ")");
+                       std::to_string(p.series_count + 1) + " plots not saved; the first: " + why);
   return saved;
 }
 
@@ -40,7 +40,11 @@ int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const option
 std::string by_position(const run_tables& r, pair_tables& p, int32_t k, const options& o,
                         const pair_files& f) {
   std::string why;
-  switch (read_offsets(r, p, k, f.offsets, why)) {
+  offset_flaw flaw;
+  const offsets_end end = read_offsets(r, p, k, f.offsets, why, &flaw);
+  // A number that cannot be right comes before anything after it.
+  if (flaw.found()) return " File " + flaw_message(f.offsets, flaw);
+  switch (end) {
     case offsets_end::ok:
       return "";
     case offsets_end::bad_value:
