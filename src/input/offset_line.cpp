@@ -18,24 +18,6 @@ id8 named(std::string_view rest) {
   return id8(rest.substr(from, 8));
 }
 
-// A source that counts the lines taken from it, for an entry read by
-// position to know the line it begins on.
-struct counted final : fmt::source {
-  fmt::source& from;
-  int32_t& lines;
-  counted(fmt::source& s, int32_t& n) : from(s), lines(n) {}
-  fmt::rs next(fmt::record& r) override {
-    fmt::rs got = from.next(r);
-    if (got != fmt::rs::end) lines++;
-    return got;
-  }
-  void back() override {
-    from.back();
-    lines--;
-  }
-  int os_error() const override { return from.os_error(); }
-};
-
 bool blank(const fmt::record& rec) {
   for (int32_t j = 0; j < rec.len; j++)
     if (rec.s[j] != ' ') return false;
@@ -78,13 +60,9 @@ int32_t read_offset(offset_reader& rd, offset_entry& e) {
   fmt::result got;
   if (!rd.ids || !src || rd.form.err) {
     // Also the failures of a read before any line, with their messages.
-    e.line = rd.lines + 1;
-    if (src) {
-      counted lines(*src, rd.lines);
-      got = fmt::read_from(lines, ch::offsets, rd.form, {list, n}, fmt::on_both);
-    } else {
-      got = fmt::read(ch::offsets, rd.form, {}, fmt::on_both);
-    }
+    if (src) e.line = int32_t(src->lines + 1);
+    got = src ? fmt::read_from(*src, ch::offsets, rd.form, {list, n}, fmt::on_both)
+              : fmt::read(ch::offsets, rd.form, {}, fmt::on_both);
   } else {
     fmt::record rec;
     do {

@@ -23,7 +23,8 @@ struct offset_reader {
   int32_t kind = pith_kind;
   bool bark = false, ids = false;
   fmt::program form;
-  int32_t lines = 0;  // lines read so far, the one that failed included
+  int32_t lines = 0;  // where lines name series: lines read so far, the
+                      // one that failed included
   std::string why;    // after a failure: what went wrong
 };
 

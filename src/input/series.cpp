@@ -49,6 +49,7 @@ struct filing {
     p.series_first_year(n) = first;
     p.series_ring_count(n) = count;
     p.series_ends(n) = e;
+    p.series_titles(n) = {};
     p.series_last_year(n) = first + count - 1;
     for (int32_t y = first, j = 0; y <= p.series_last_year(n); y++, j++)
       p.rw_table(n, y) = values[j];
@@ -76,7 +77,8 @@ void read_decade(filing& f, std::vector<std::string>* written) {
       first = p.series_first_year(n);
       count = p.series_ring_count(n);
     }
-    const series_end e = trrw_read(max_year, id, first, count, values, state, ch::rw, line);
+    titles_inside inside;
+    const series_end e = trrw_read(max_year, id, first, count, values, state, ch::rw, line, &inside);
     if (state == -999) {
       // A series that the end of the file cut off is dropped; batch runs say so.
       p.dropped = e == series_end::cut_off;
@@ -84,6 +86,7 @@ void read_decade(filing& f, std::vector<std::string>* written) {
       break;
     }
     f.file(id, first, count, values.data(), e);
+    p.series_titles(n) = inside;
     if (written) written->emplace_back(id.trim());
   }
 }

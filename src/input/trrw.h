@@ -9,8 +9,11 @@
 // series with more returns count = capacity + 1 and leaves the rest unread.
 // line is the last line read, or the title of a "#" block. Returns how the
 // series ended; cut_off comes with state -999, and id names the series.
+// With inside, the title lines met after the series' first decade line are
+// counted there, with the first one's line of the file.
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
-               vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line);
+               vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line,
+               titles_inside* inside = nullptr);
 
 // Values 1..count times 1000, from year first on, closed by -9999; nothing
 // for a count below 1.

@@ -35,6 +35,17 @@ void rw_notes(const pair_tables& p, const pair_files& f, std::vector<std::string
       note(f.rw, i, id, "a value of its block does not fit the block's format; the rest are not read");
     if (p.series_ends(i) == series_end::block_cut_off)
       note(f.rw, i, id, "the file ends inside its block's values; the rest are not read");
+    const titles_inside& t = p.series_titles(i);
+    if (t.count == 1)
+      note(f.rw, i, id, "line " + std::to_string(t.first_line) +
+                            " is no decade line: read as a title; the values after it are dated 10 "
+                            "years early");
+    if (t.count > 1)
+      note(f.rw, i, id, "line " + std::to_string(t.first_line) + " and " +
+                            std::to_string(t.count - 1) +
+                            " later lines are no decade lines: read as titles; the values after "
+                            "them are dated 10 to " + std::to_string(10 * t.count) + " years early");
+    if (p.series_ring_count(i) == 0) note(f.rw, i, id, "a series with no rings");
     int32_t negative = 0, year = 0;
     for (int32_t y = p.series_first_year(i); y <= p.series_last_year(i); y++)
       if (p.rw_table(i, y) < 0.0f && negative++ == 0) year = y;

@@ -25,6 +25,14 @@ enum offset_kinds : int32_t {
 // what was read).
 enum class series_end : uint8_t { ok, cut_off, block_cut_off, block_bad_value };
 
+// Lines inside a decade series that are no decade line (a letter in a value
+// field): read as titles and passed over, so that every value after one is
+// dated a decade early. The first such line of the file and how many.
+struct titles_inside {
+  int32_t first_line = 0;
+  int32_t count = 0;
+};
+
 // Filled by the dialogue and across all pairs.
 struct run_tables {
   int32_t all_first_year;
@@ -83,6 +91,7 @@ struct pair_tables {
   bool dropped;     // the file ended inside a series, dropped_id, whose values are lost
   id8 dropped_id;
   vec<series_end, max_series> series_ends;  // of the series kept
+  vec<titles_inside, max_series> series_titles;  // of the series kept
   vec<bool, max_series> offset_blank;  // the offset value was read from a blank field
   vec<id8, max_series> offset_mark;    // the word after the offset value, if any
 };
