@@ -4,6 +4,7 @@
 #include "fmt/channel.h"
 #include "fmt/io.h"
 #include "output/csv_text.h"
+#include "output/whole_chars.h"
 #include "tables/channels.h"
 
 namespace {
@@ -19,11 +20,14 @@ void series_csv(const std::string& path, const std::string& file, const pair_tab
   put("file,series,year,ring_width_mm,radius_cm,basal_area_cm2,bai_cm2");
   std::string line;
   for (int32_t i = 1; i <= p.series_count; i++) {
+    // A cut is where the 8 bytes end: a piece followed by blanks is the input's.
+    const std::string_view id = p.series_id(i).trim();
+    const std::string_view series = id.size() == size_t(id8::size) ? without_cut_character(id) : id;
     for (int32_t y = p.series_first_year(i); y <= p.series_last_year(i); y++) {
       line.clear();
       csv_text(line, file);
       line += ',';
-      csv_text(line, p.series_id(i).trim());
+      csv_text(line, series);
       line += ',';
       csv_number(line, y);
       line += ',';
