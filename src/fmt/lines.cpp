@@ -83,6 +83,7 @@ rs memory_lines::next(record& r) {
   if (!line.add(text.data() + at, take)) return rs::too_long;
   at += take + 1;
   line.hand_out(r);
+  lines++;
   return rs::ok;
 }
 
@@ -139,10 +140,12 @@ rs fd_lines::next(record& r) {
     }
   }
   line.hand_out(r);
+  lines++;
   return rs::ok;
 }
 
 void fd_lines::back() {
+  if (lines > 0) lines--;
   off_t to = last_start;
   if (to >= base && to <= base + off_t(have)) {
     at = size_t(to - base);

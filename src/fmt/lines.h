@@ -28,6 +28,8 @@ struct record {
 enum class rs : uint8_t { ok, end, fail, too_long };
 
 struct source {
+  int64_t lines = 0;  // lines handed out, less those stepped back over: the
+                      // number of the last line, for messages that name it
   virtual ~source() = default;
   virtual rs next(record& r) = 0;  // the next line: CRs dropped, tabs expanded
   virtual void back() {}           // step back to the start of the last line
@@ -70,7 +72,10 @@ struct memory_lines final : source {
   line_builder line;
   explicit memory_lines(std::string_view t) : text(t) {}
   rs next(record& r) override;
-  void back() override { at = last; }
+  void back() override {
+    at = last;
+    if (lines > 0) lines--;
+  }
 };
 
 // Records kept as a text in memory, each ended by a line feed.

@@ -56,8 +56,8 @@ void leave(int i) {
   }
 }
 
-// The file a write to name replaces: symbolic links followed to their
-// target, as an open would, even when the target does not exist yet.
+}  // namespace
+
 int resolve(std::string name, std::string& out) {
   for (int hops = 0; hops < 40; hops++) {
     struct stat st;
@@ -82,6 +82,8 @@ int resolve(std::string name, std::string& out) {
   }
   return ELOOP;
 }
+
+namespace {
 
 // What a plain open for writing would say about the final name, before
 // anything is created. in_place is set for a name that is neither new nor

@@ -29,6 +29,11 @@ struct staged {
 // the caller commits or discards when that writer is done.
 int stage(std::string_view name, staged& f);
 
+// The file a write to name replaces: symbolic links followed to their
+// target, as an open would, even when the target does not exist yet.
+// Returns 0 with out set, or the errno of a link that cannot be followed.
+int resolve(std::string name, std::string& out);
+
 // Close f.fd if still open and rename the temporary file over the final
 // name; 0 or the errno. After a failure the temporary file is still there,
 // for discard.

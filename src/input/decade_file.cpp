@@ -12,7 +12,8 @@ decade_end read_decade(int32_t channel, int32_t capacity, const rw_take& take) {
   for (;;) {
     id8 id;
     rw_series s;
-    const series_end e = trrw_read(capacity, id, s.first, s.count, values, s.decimals, state, channel, line);
+    const series_end e = trrw_read(capacity, id, s.first, s.count, values, s.decimals, state, channel, line,
+                                     &s.titles);
     if (state == -999) {
       // A series that the end of the file cut off is dropped; batch runs say so.
       end.dropped = e == series_end::cut_off;

@@ -21,7 +21,10 @@ offsets_read offsets_by_position(const offset_setup& s, const series_file& f,
     got = read_offset(rd, e);
     if (got != fmt::done) break;
     // Entries past the series are counted, not kept.
-    if (n <= f.count()) out.values.push_back(offset_of(rd, e));
+    if (n <= f.count()) {
+      out.values.push_back(offset_of(rd, e));
+      check_offset(rd, e, n, f.all[size_t(n - 1)].id, out.flaw);
+    }
     if (row) row(f, n, e);
   }
   out.count = n - 1;
@@ -53,6 +56,7 @@ offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::
     for (int32_t i = 0; i < n && to < 0; i++)
       if (!given[size_t(i)] && id_key(f.all[size_t(i)].id.all()) == id_key(e.id.all())) to = i;
     if (to >= 0) {
+      check_offset(rd, e, to + 1, f.all[size_t(to)].id, m.flaw);
       values[size_t(to)] = offset_of(rd, e);
       given[size_t(to)] = true;
     } else {
@@ -70,6 +74,8 @@ offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::
 std::string mismatch_message(const offset_setup& st, const series_file& f, std::string_view rw,
                              std::string_view offsets, const offset_mismatch& m) {
   std::string s(offsets);
+  // Found before the line that cannot be read, which ends the reading.
+  if (m.flaw.found()) return flaw_message(offsets, m.flaw);
   if (m.bad_line > 0)
     return s + ", line " + std::to_string(m.bad_line) + ": " + m.why + " under the READ format " +
            std::string(name30(st.format).trim());

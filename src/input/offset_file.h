@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "input/offset_check.h"
 #include "input/offset_line.h"
 #include "model/offsets.h"
 #include "model/series.h"
@@ -18,6 +19,7 @@ struct offsets_read {
   std::vector<offset> values;  // one a series, as far as the file has them
   int32_t count = 0;           // entries read (before one that cannot be read)
   std::string why;             // why an entry cannot be read; "" at the end of the file
+  offset_flaw flaw;            // the first offset of a series that cannot be right (offset_check.h)
 };
 
 offsets_read offsets_by_position(const offset_setup& s, const series_file& f,
@@ -29,7 +31,8 @@ struct offset_mismatch {
   std::vector<int32_t> missing;    // series without an offset (from 1)
   std::vector<offset_entry> extra; // offsets without a series (the first 1000)
   int32_t extra_count = 0;
-  bool none() const { return bad_line == 0 && missing.empty() && extra_count == 0; }
+  offset_flaw flaw;                // the first offset of a series that cannot be right
+  bool none() const { return bad_line == 0 && missing.empty() && extra_count == 0 && !flaw.found(); }
 };
 
 // Each line's values to the first series of its identifier not yet given
@@ -39,7 +42,7 @@ offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::
                               std::vector<offset>& values);
 
 // One line naming every series without an offset and every offset without a
-// series (or the line that cannot be read), for the files shown as rw and
-// offsets; empty when there is none.
+// series (or the line that cannot be read, or the offset that cannot be
+// right), for the files shown as rw and offsets; empty when there is none.
 std::string mismatch_message(const offset_setup& s, const series_file& f, std::string_view rw,
                              std::string_view offsets, const offset_mismatch& m);

@@ -60,6 +60,7 @@ int32_t read_offset(offset_reader& rd, offset_entry& e) {
   fmt::result got;
   if (!rd.ids || !src || rd.form.err) {
     // Also the failures of a read before any line, with their messages.
+    if (src) e.line = int32_t(src->lines + 1);
     got = src ? fmt::read_from(*src, ch::offsets, rd.form, {list, n}, fmt::on_both)
               : fmt::read(ch::offsets, rd.form, {}, fmt::on_both);
   } else {

@@ -15,7 +15,7 @@ struct offset_entry {
   float distance = 0.0f;  // mm
   bool blank = false;     // a value was read from a blank field
   id8 id;                 // what the line holds after the values
-  int32_t line = 0;       // where lines name series: the line's number
+  int32_t line = 0;       // the line it begins on
 };
 
 // The user's format, prepared once per file for the run's layout.

@@ -16,6 +16,7 @@ struct rw_series {
   int32_t line = 0;           // line of the file where the series starts
   int32_t decimals = 0;       // of the measurement: 2 hundredths, 3 thousandths, 0 not known
   series_end end = series_end::ok;
+  titles_inside titles;  // decade files only
 };
 
 struct rw_fault {

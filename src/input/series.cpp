@@ -39,7 +39,7 @@ struct filing {
   int32_t capacity() const { return limits ? limits->last_year : most_values; }
 
   void file(const id8& id, int32_t first, std::vector<float>& values, int32_t count, series_end e,
-            int32_t decimals) {
+            int32_t decimals, const titles_inside& titles) {
     const int64_t last = int64_t(first) + count - 1;
     if (limits) {
       const read_limits& l = *limits;
@@ -66,6 +66,7 @@ struct filing {
     values = {};
     s.end = e;
     s.decimals = decimals;
+    s.titles = titles;
     if (out.first >= first) out.first = first;
     if (out.last <= s.last()) out.last = s.last();
     out.all.push_back(std::move(s));
@@ -77,7 +78,7 @@ struct filing {
 void read_file(filing& f, rwformat form, std::string_view name, std::vector<std::string>* written) {
   auto take = [&](const rw_series& s) {
     std::vector<float> values = s.values;
-    f.file(id8(s.id), s.first, values, s.count, s.end, s.decimals);
+    f.file(id8(s.id), s.first, values, s.count, s.end, s.decimals, s.titles);
     if (written) written->emplace_back(form == rwformat::decade ? id8(s.id).trim() : s.id);
     return true;
   };

@@ -47,7 +47,7 @@ bool next_line(int32_t channel, line80& line) {
 
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
                      std::vector<float>& values, int32_t& decimals, int32_t& state,
-                     int32_t channel, line80& line) {
+                     int32_t channel, line80& line, titles_inside* inside) {
   const fmt::program& decade = fmt::fixed<"(A,T9,I4,10I6)">();
   count = 0;
   decimals = 0;
@@ -80,6 +80,8 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
         fmt::read_internal(line.all(), decade,
                            {it(lid), it(year), fmt::run(v, 10)}, fmt::on_err) != fmt::done) {
       if (++titles > 25) fmt::stop("Sbr TRRW:  Over 25 text lines", 1);
+      if (inside && decades > 0 && inside->count++ == 0)
+        inside->first_line = int32_t(fmt::in_channel(channel)->lines);
       fmt::write(fmt::con, fmt::fixed<"(/,1X,'Title of data:'/A)">(), {it(line)});
       continue;
     }

@@ -11,10 +11,11 @@
 // leaves the rest unread. decimals: 2 or 3 as the terminator tells the
 // precision, 0 for a block. line is the last line read, or the title of a "#"
 // block. Returns how the series ended; cut_off comes with state -999, and id
-// names the series.
+// names the series. With inside, the title lines met after the series' first
+// decade line are counted there, with the first one's line of the file.
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
                      std::vector<float>& values, int32_t& decimals, int32_t& state,
-                     int32_t channel, line80& line);
+                     int32_t channel, line80& line, titles_inside* inside = nullptr);
 
 // Values 0..count-1 times 1000, from year first on, closed by -9999; nothing
 // for a count below 1.

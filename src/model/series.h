@@ -11,12 +11,21 @@
 // what was read).
 enum class series_end : uint8_t { ok, cut_off, block_cut_off, block_bad_value };
 
+// Lines inside a decade series that are no decade line (a letter in a value
+// field): read as titles and passed over, so that every value after one is
+// dated a decade early. The first such line of the file and how many.
+struct titles_inside {
+  int32_t first_line = 0;
+  int32_t count = 0;
+};
+
 struct series {
   id8 id;
   int32_t first = 0;          // year of the first ring, numbered astronomically (0 is 1 BC)
   std::vector<float> widths;  // mm, one a year from first on
   series_end end = series_end::ok;
   int32_t decimals = 0;       // of the measurement: 2 hundredths, 3 thousandths, 0 not known
+  titles_inside titles;       // decade files only
 
   int32_t rings() const { return int32_t(widths.size()); }
   int32_t last() const { return first + rings() - 1; }

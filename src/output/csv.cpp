@@ -5,6 +5,7 @@
 #include "fmt/io.h"
 #include "output/csv_text.h"
 #include "model/channels.h"
+#include "output/whole_chars.h"
 
 namespace {
 
@@ -21,12 +22,15 @@ void series_csv(const std::string& path, const std::string& file, const pair_dat
   for (size_t i = 0; i < p.rw.all.size(); i++) {
     const series& s = p.rw.all[i];
     const series_result& r = p.result.series[i];
+    // A cut is where the 8 bytes end: a piece followed by blanks is the input's.
+    const std::string_view id = s.id.trim();
+    const std::string_view shown_id = id.size() == size_t(id8::size) ? without_cut_character(id) : id;
     for (int32_t j = 0; j < s.rings(); j++) {
       const int32_t y = s.first + j;
       line.clear();
       csv_text(line, file);
       line += ',';
-      csv_text(line, s.id.trim());
+      csv_text(line, shown_id);
       line += ',';
       csv_number(line, y);
       line += ',';

@@ -2,11 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <vector>
+#include "fmt/place.h"
 
 namespace {
 
 std::vector<file_id> protected_files;
+std::vector<run_output> outputs;
 
 }  // namespace
 
@@ -20,4 +21,16 @@ bool protected_from_plots(const std::string& name) {
   for (const file_id& f : protected_files)
     if (f.dev == uint64_t(st.st_dev) && f.ino == uint64_t(st.st_ino)) return true;
   return false;
+}
+
+void protect_outputs_from_plots(std::vector<run_output> o) { outputs = std::move(o); }
+
+std::string written_by_run(const std::string& name) {
+  if (outputs.empty()) return "";
+  // Compared where they lead now: an output may have been made meanwhile.
+  const fmt::place at = fmt::place_of(name);
+  for (const run_output& o : outputs)
+    if (fmt::same_file(at, fmt::place_of(o.name)))
+      return (o.name == name ? "is the " : "leads to " + o.name + ", the ") + o.what + " of this run";
+  return "";
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <functional>
+#include <string>
 
 #include "fmt/io.h"
 #include "plot/plot_file.h"
@@ -59,43 +60,52 @@ void show(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
 }
 
 bool save_drawing(const std::string& name, const std::function<bool()>& ready,
-                  const std::function<paint_result(int file)>& paint) {
+                  const std::function<paint_result(int file)>& paint, std::string* why_not) {
+  // The one line, and its reason for a caller that shows it elsewhere.
+  auto refuse = [why_not](const fmt::program& f, const std::string& what, const std::string& why) {
+    say(f, what);
+    if (why_not) *why_not = why;
+    return false;
+  };
   // PLplot would ask the console for a missing name.
   if (name.empty()) {
     fmt::write(fmt::con, fixed<"(15x,'No file name given: the plot is not saved')">(), {});
+    if (why_not) *why_not = "no file name given";
     return false;
   }
-  if (protected_from_plots(name)) {
-    say(fixed<"(15x,'The plot is not saved: ',a,' is an input of this run')">(), name);
+  if (protected_from_plots(name))
+    return refuse(fixed<"(15x,'The plot is not saved: ',a,' is an input of this run')">(), name,
+                  name + " is an input of this run");
+  if (const std::string out = written_by_run(name); !out.empty())
+    return refuse(fixed<"(15x,'The plot is not saved: ',a)">(), name + " " + out, name + " " + out);
+  if (!ready()) {
+    if (why_not) *why_not = "no values in its span";
     return false;
   }
-  if (!ready()) return false;
   plot_file f;
   std::string why;
-  if (!open_plot_file(name, f, why)) {
-    say(fixed<"(15x,'The plot is not saved: cannot create ',a)">(), name + " (" + why + ")");
-    return false;
-  }
+  if (!open_plot_file(name, f, why))
+    return refuse(fixed<"(15x,'The plot is not saved: cannot create ',a)">(), name + " (" + why + ")",
+                  "cannot create " + name + " (" + why + ")");
   paint_result r = paint(f.fd());
   if (r.how != painted::yes) {
     drop_plot_file(f);
-    say(fixed<"(15x,'The plot is not saved: ',a)">(), r.reason);
-    return false;
+    return refuse(fixed<"(15x,'The plot is not saved: ',a)">(), r.reason, r.reason);
   }
-  if (!keep_plot_file(f, why)) {
-    say(fixed<"(15x,'The plot is not saved: cannot write ',a)">(), name + " (" + why + ")");
-    return false;
-  }
+  if (!keep_plot_file(f, why))
+    return refuse(fixed<"(15x,'The plot is not saved: cannot write ',a)">(), name + " (" + why + ")",
+                  "cannot write " + name + " (" + why + ")");
   return true;
 }
 
 bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          const std::string& name, painter paint) {
+          const std::string& name, painter paint, std::string* why_not) {
   return save_drawing(
       name, [&] { return something_to_plot(p.n); },
       [&](int file) {
         plot_settings on_file = s;
         on_file.device.set(save_device(name));
         return paint(on_file, p, kind, title, file);
-      });
+      },
+      why_not);
 }

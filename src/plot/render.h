@@ -17,15 +17,17 @@ void show(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
 
 // Saves into the file `name`, on the device its extension asks for (save_
 // device), whole or not at all: an earlier file of that name stays as it was
-// unless the drawing succeeded. Returns whether the plot was saved.
+// unless the drawing succeeded. Returns whether the plot was saved; when it
+// was not, why_not (if given) receives the reason its line gives.
 bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          const std::string& name, painter paint);
+          const std::string& name, painter paint, std::string* why_not = nullptr);
 
-// The same for any drawing: refused with its one line for an empty name or
-// an input of the run, and not drawn unless ready() (which says why not);
-// paint draws into the open temporary.
+// The same for any drawing: refused with its one line for an empty name, an
+// input of the run or another of its outputs, and not drawn unless ready()
+// (which says why not); paint draws into the open temporary.
 bool save_drawing(const std::string& name, const std::function<bool()>& ready,
-                  const std::function<paint_result(int file)>& paint);
+                  const std::function<paint_result(int file)>& paint,
+                  std::string* why_not = nullptr);
 
 // .pdf, .png and .svg (in any case) PLplot's cairo devices of that format,
 // any other name its PostScript colour device.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "plot/figures.h"
 #include "plot/render.h"
@@ -107,31 +108,46 @@ bool plot_size_named(std::string_view text, plot_size& s) {
   return true;
 }
 
-int32_t save_plots(const figure_data& d, std::string_view result_name, std::string_view dir,
-                   plot_format f, plot_size size, figure_painter paint) {
+std::vector<std::string> plot_file_names(const std::vector<std::string_view>& ids,
+                                         std::string_view result_name, std::string_view dir,
+                                         plot_format f) {
   std::string stem(dir);
   if (!stem.empty() && stem.back() != '/') stem += '/';
   stem += result_name;
   stem += '_';
   const std::string ext = std::string(".") + extension(f);
-  const figure_page page = page_for(f, size);
   std::set<std::string> taken = {"means", "overview"};
-  int32_t saved = 0;
-  auto save_one = [&](const figure& fig, const std::string& name) {
-    if (save_drawing(
-            name, [&] { return something_to_plot(points(fig)); },
-            [&](int file) { return paint(fig, page, file); }))
-      saved++;
-  };
-  for (size_t b = 0; b < d.series.size(); b++) {
-    std::string part = name_part(d.series[b].id);
-    const std::string number = std::to_string(b + 1);
+  std::vector<std::string> names;
+  for (size_t b = 1; b <= ids.size(); b++) {
+    std::string part = name_part(ids[b - 1]);
+    const std::string number = std::to_string(b);
     if (part.empty()) part.append("-").append(number);
     while (taken.count(part)) part.append("-").append(number);
     taken.insert(part);
-    save_one(series_figure(d, b), stem + part + ext);
+    names.push_back(stem + part + ext);
   }
-  save_one(means_figure(d), stem + "means" + ext);
-  save_one(overview_figure(d), stem + "overview" + ext);
+  names.push_back(stem + "means" + ext);
+  names.push_back(stem + "overview" + ext);
+  return names;
+}
+
+int32_t save_plots(const figure_data& d, std::string_view result_name, std::string_view dir,
+                   plot_format f, plot_size size, figure_painter paint, std::string* why) {
+  std::vector<std::string_view> ids;
+  for (const figure_series& s : d.series) ids.push_back(s.id);
+  const std::vector<std::string> names = plot_file_names(ids, result_name, dir, f);
+  const figure_page page = page_for(f, size);
+  int32_t saved = 0;
+  std::string failed;
+  auto save_one = [&](const figure& fig, const std::string& name) {
+    if (save_drawing(
+            name, [&] { return something_to_plot(points(fig)); },
+            [&](int file) { return paint(fig, page, file); }, failed.empty() ? &failed : nullptr))
+      saved++;
+  };
+  for (size_t b = 0; b < d.series.size(); b++) save_one(series_figure(d, b), names[b]);
+  save_one(means_figure(d), names[d.series.size()]);
+  save_one(overview_figure(d), names[d.series.size() + 1]);
+  if (why) *why = failed;
   return saved;
 }

@@ -2,7 +2,10 @@
 // batch runs.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <string>
+#include <vector>
 #include "plot/figure_data.h"
 #include "plot/paint.h"
 
@@ -20,14 +23,23 @@ struct plot_size {
 // "WxH" with whole numbers from 100 to 8000; false for anything else.
 bool plot_size_named(std::string_view text, plot_size& s);
 
+// The files a file's figures are saved into, in the order they are saved:
+// one per series (ids as stored), then the means figure and the overview.
+// RESULT_ID.EXT, RESULT_means.EXT and RESULT_overview.EXT, RESULT the result
+// name, ID the series identifier. Characters that cannot stand in a file
+// name become "_"; a blank identifier, or one another figure already took
+// (the means and the overview first), is followed by "-" and its series
+// number.
+std::vector<std::string> plot_file_names(const std::vector<std::string_view>& ids,
+                                         std::string_view result_name, std::string_view dir,
+                                         plot_format f);
+
 // Saves each series figure of the file in file order, then its means
-// figure and its overview, into the directory dir: RESULT_ID.EXT,
-// RESULT_means.EXT and RESULT_overview.EXT, RESULT the result name, ID the
-// series identifier. Characters that cannot stand in a file name become
-// "_"; a blank identifier, or one another figure already took (the means
-// and the overview first), is followed by "-" and its series number. Each
-// figure is saved whole or not at all; one not saved gets its one line.
-// Returns how many were saved, of the series count and 2.
+// figure and its overview, into the directory dir, named as plot_file_names
+// says. Each figure is saved whole or not at all; one not saved gets its
+// one line. Returns how many were saved, of the series count and 2; why,
+// when given, receives why the first figure not saved was not (empty when
+// all were).
 int32_t save_plots(const figure_data& d, std::string_view result_name, std::string_view dir,
                    plot_format f, plot_size size = {},
-                   figure_painter paint = paint_figure_in_child);
+                   figure_painter paint = paint_figure_in_child, std::string* why = nullptr);

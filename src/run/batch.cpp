@@ -11,20 +11,12 @@
 #include "run/files.h"
 #include "run/guard.h"
 #include "run/outdir.h"
+#include "run/outputs.h"
+#include "run/stored_ids.h"
 #include "run/pair.h"
 #include "run/workers.h"
 #include "run/report.h"
 #include "model/channels.h"
-
-namespace {
-
-// means.csv goes beside the summary files.
-std::string means_path(const std::string& dir) {
-  if (dir.empty()) return "means.csv";
-  return dir.back() == '/' ? dir + "means.csv" : dir + "/means.csv";
-}
-
-}  // namespace
 
 int batch(const options& o) {
   // Interrupted, or writing into a closed pipe, the run leaves every file
@@ -35,11 +27,16 @@ int batch(const options& o) {
   fmt::attach_console(nullptr, &nowhere);
   const run_files f = gather(o);
 
-  // No output of the run may be one of its inputs, nor two pairs share a
-  // result file: checked before anything is read.
+  // No output of the run may be one of its inputs, nor two outputs one file:
+  // checked before anything is read, and the series plots, named after the
+  // identifiers, once those are read and before anything is written.
   std::vector<std::string> lists;
   if (o.lists) lists = {f.rw_list, f.offset_list};
-  guard(lists, f.pairs, {f.summary[0], f.summary[1], f.summary[2]});
+  guard(lists, f.pairs, batch_outputs(o, f));
+  if (!o.plots_dir.empty()) {
+    const std::vector<std::vector<std::string>> ids = stored_ids(f.pairs);
+    guard(lists, f.pairs, batch_outputs(o, f, &ids));
+  }
 
   if (o.match_ids) check_ids(o, f.pairs);
   // What the summary files and means.csv need of each pair: its own years.

@@ -94,6 +94,8 @@ run_files gather(const options& o) {
   struct stat st;
   if (!o.output_dir.empty() && ::stat(o.output_dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
     usage_error("--output-dir '" + o.output_dir + "' is not a directory");
+  if (!o.plots_dir.empty() && ::stat(o.plots_dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+    usage_error("--plots '" + o.plots_dir + "' is not a directory");
   if (o.lists) {
     from_lists(o, f);
   } else {

@@ -36,6 +36,17 @@ void rw_notes(const series_file& rw, const pair_files& f, std::vector<std::strin
       note(f.rw, i, id, "a value of its block does not fit the block's format; the rest are not read");
     if (s.end == series_end::block_cut_off)
       note(f.rw, i, id, "the file ends inside its block's values; the rest are not read");
+    const titles_inside& t = s.titles;
+    if (t.count == 1)
+      note(f.rw, i, id, "line " + std::to_string(t.first_line) +
+                            " is no decade line: read as a title; the values after it are dated 10 "
+                            "years early");
+    if (t.count > 1)
+      note(f.rw, i, id, "line " + std::to_string(t.first_line) + " and " +
+                            std::to_string(t.count - 1) +
+                            " later lines are no decade lines: read as titles; the values after "
+                            "them are dated 10 to " + std::to_string(10 * t.count) + " years early");
+    if (s.rings() == 0) note(f.rw, i, id, "a series with no rings");
     int32_t negative = 0, year = 0;
     for (int32_t j = 0; j < s.rings(); j++)
       if (s.widths[size_t(j)] < 0.0f && negative++ == 0) year = s.first + j;
@@ -64,6 +75,8 @@ void offset_notes(const series_file& rw, const std::vector<offset>& offsets, con
     // Only a radius taken at the bark and carried inwards can pass below 0;
     // a distance to the pith or Bakker's proportions cannot.
     if (o.method != offset_method::diameter) continue;
+    // A diameter below 0 or not a number stops the run with its own line.
+    if (!(o.diameter >= 0.0f)) continue;
     float total = 0.0f;  // mm
     for (float w : s.widths) total = total + w;
     // In mm, as the radius in cm times 10: for a plain diameter the same test

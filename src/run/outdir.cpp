@@ -1,17 +1,48 @@
 #include "run/outdir.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #include "fmt/fail.h"
 #include "model/channels.h"
+
+namespace {
+
+// The directories this process made, in the order made; pairs on several
+// threads make them.
+std::mutex made_lock;
+std::vector<std::string>& made() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
+// At the end, the deepest first; a directory that holds anything stays.
+void remove_empty() {
+  std::lock_guard<std::mutex> hold(made_lock);
+  for (auto d = made().rbegin(); d != made().rend(); ++d) ::rmdir(d->c_str());
+}
+
+void note_made(const std::string& dir) {
+  std::lock_guard<std::mutex> hold(made_lock);
+  if (made().empty()) std::atexit(remove_empty);
+  made().push_back(dir);
+}
+
+}  // namespace
 
 void make_dirs(const std::string& dir) {
   if (dir.empty()) return;
   for (size_t at = dir.find('/', 1);; at = dir.find('/', at + 1)) {
     const std::string part = dir.substr(0, at);
-    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) fmt::fail_os(errno, "OPEN", ch::result);
+    if (::mkdir(part.c_str(), 0777) == 0)
+      note_made(part);
+    else if (errno != EEXIST)
+      fmt::fail_os(errno, "OPEN", ch::result);
     if (at == dir.npos) break;
   }
   struct stat st;

@@ -27,11 +27,13 @@ int32_t plots(const pair_data& p, const options& o, const pair_files& f,
   plot_size_named(o.plot_size, size);
   make_dirs(o.plots_dir);
   const figure_data d = figure_data_of(p, p.rw_name.trim());
-  const int32_t saved = save_plots(d, last_component(f.result), o.plots_dir, form, size);
+  std::string why;
+  const int32_t saved =
+      save_plots(d, last_component(f.result), o.plots_dir, form, size, paint_figure_in_child, &why);
   const int32_t all = int32_t(d.series.size()) + 2;
   if (saved < all)
     warnings.push_back(f.rw + ": " + std::to_string(all - saved) + " of its " +
-                       std::to_string(all) + " plots not saved");
+                       std::to_string(all) + " plots not saved; the first: " + why);
   return saved;
 }
 
@@ -40,6 +42,8 @@ std::string by_position(const offset_setup& s, const series_file& rw, const opti
                         const pair_files& f, std::vector<offset>& values) {
   offsets_read got = offsets_by_position(s, rw, f.offsets, nullptr);
   values = std::move(got.values);
+  // A number that cannot be right comes before anything after it.
+  if (got.flaw.found()) return " File " + flaw_message(f.offsets, got.flaw);
   if (!got.why.empty())
     return " File " + f.offsets + ", value " + std::to_string(got.count + 1) + ": " + got.why +
            " under the READ format " + o.format;

@@ -61,8 +61,9 @@ void guard_dialogue(const dialogue_answers& r) {
   for (size_t k = 0; k < r.rw_names.size(); k++)
     pairs.push_back({std::string(r.rw_names[k].trim()), std::string(r.offset_names[k].trim()),
                      result_name(r.rw_names[k])});
-  guard(lists, pairs, {"BAm2.out", "BAIcm2.out", "RRWmm.out"});
-  protect_inputs(lists, pairs);
+  const run_outputs out = dialogue_outputs(pairs);
+  guard(lists, pairs, out);
+  protect_inputs(lists, pairs, out);
 }
 
 // The dialogue's part in a pair: the offset file read as it shows it.

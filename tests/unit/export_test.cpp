@@ -7,6 +7,7 @@
 #include "compute/basal.h"
 #include "compute/export_means.h"
 #include "output/csv_text.h"
+#include "output/whole_chars.h"
 #include "pair_job.h"
 
 namespace {
@@ -28,6 +29,25 @@ TEST(csv_text, quotes_only_what_needs_it) {
     csv_text(line, c.in);
     EXPECT_EQ(line, c.out) << c.in;
   }
+}
+
+TEST(csv_text, an_identifier_loses_only_a_character_cut_in_two) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"Kiefer_\xc3", "Kiefer_"},           // two bytes, one kept
+      {"Fichte_\xe2", "Fichte_"},           // three bytes, one kept
+      {"Ficht_\xe2\x82", "Ficht_"},        // three bytes, two kept
+      {"Eib_\xf0\x9f\x8c", "Eib_"},       // four bytes, three kept
+      {"Kiefer\xc3\xb6", "Kiefer\xc3\xb6"},  // whole at the end
+      {"core1a12", "core1a12"},
+      {"ab\xb6" "cdefg", "ab\xb6" "cdefg"},  // not UTF-8: as it is
+      {"abcdefg\xb6", "abcdefg\xb6"},
+      {"\xc3", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(without_cut_character(c.in), c.out) << c.in;
 }
 
 TEST(csv_number, shortest_text_of_the_single_precision_value) {

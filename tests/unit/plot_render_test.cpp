@@ -200,4 +200,24 @@ TEST(plot_render, names_that_cannot_be_saved_are_refused_in_one_line) {
   EXPECT_EQ(w.files(), 3u);
 }
 
+TEST(plot_render, saves_over_the_runs_outputs_are_refused_even_before_they_exist) {
+  scratch w;
+  std::ofstream(w.dir / "site_BAI") << "result\n";
+  fs::create_symlink(w.dir / "BAm2.out", w.dir / "to-summary.ps");
+  protect_outputs_from_plots({{w.at("site_BAI"), "result file of pair 1"},
+                              {w.at("BAm2.out"), "summary file"}});
+  std::string pad = "               ";
+  EXPECT_EQ(save_of(w, "site_BAI", rec::painter),
+            pad + "The plot is not saved: " + w.at("site_BAI") +
+                " is the result file of pair 1 of this run\n");
+  // The summary file is written at the end: a link to it is refused already.
+  EXPECT_EQ(save_of(w, "to-summary.ps", rec::painter),
+            pad + "The plot is not saved: " + w.at("to-summary.ps") + " leads to " +
+                w.at("BAm2.out") + ", the summary file of this run\n");
+  EXPECT_EQ(w.text("site_BAI"), "result\n");
+  EXPECT_FALSE(fs::exists(w.dir / "BAm2.out"));
+  protect_outputs_from_plots({});
+  EXPECT_EQ(save_of(w, "other.ps", rec::painter), "");
+}
+
 }  // namespace
