@@ -5,6 +5,4 @@
 
 enum class result_layout : uint8_t { column, decade, none };
 
-inline result_layout layout_answer(int32_t answer) {
-  return answer == 1 ? result_layout::column : answer == 2 ? result_layout::decade : result_layout::none;
-}
+result_layout layout_answer(int32_t answer);

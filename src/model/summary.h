@@ -13,7 +13,4 @@ struct pair_summary {
 };
 
 // Only the means themselves: a run keeps one of these for every pair.
-inline pair_summary summary_of(const pair_data& p) {
-  const year_means& m = p.result.means;
-  return {p.rw_name, p.rw.first, p.rw.last, p.rw.count() > 0, {m.first, m.rw, m.ba, m.bai, {}, {}, {}}};
-}
+pair_summary summary_of(const pair_data& p);
