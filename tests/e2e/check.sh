@@ -19,6 +19,10 @@
 #                  marks the program's end ($1), the program's process id ($2)
 #                  and the X server's ($3); files it leaves can be expected
 #   expect/stdout, expect/stderr, expect/status
+#                  written for the default capacities: the start-up line of
+#                  capacities and placeholders such as @MAX_YEAR+1@ become the
+#                  build's numbers (settings.sh); setup scripts see MAX_SERIES,
+#                  MAX_YEAR and MAX_FILES
 #   expect/files/  files that must exist afterwards, byte for byte
 #                  (PostScript is compared without its creation-date line)
 #   expect/absent  optional: names, one a line, that must not exist afterwards
@@ -27,6 +31,8 @@
 set -u
 prog=$1
 case_dir=$2
+. "$(dirname "$0")/settings.sh"
+build_settings "$prog"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work/"
@@ -100,16 +106,19 @@ else
 fi
 
 fails=0
-compare() {  # expected actual label
-  if ! cmp -s "$1" "$2"; then
+compare() {  # expected actual label; either may be a pipe, read once
+  cat "$1" > "$work/.want"
+  cat "$2" > "$work/.got"
+  if ! cmp -s "$work/.want" "$work/.got"; then
     echo "--- $3 differs (expected vs actual):"
-    diff "$1" "$2" | head -40
+    diff -a "$work/.want" "$work/.got" | head -40
     fails=1
   fi
+  rm -f "$work/.want" "$work/.got"
 }
 exp=$case_dir/expect
-[ -f "$exp/stdout" ] && compare "$exp/stdout" "$work/.stdout" stdout
-if [ -f "$exp/stderr" ]; then compare "$exp/stderr" "$work/.stderr" stderr
+[ -f "$exp/stdout" ] && compare <(for_build "$exp/stdout") "$work/.stdout" stdout
+if [ -f "$exp/stderr" ]; then compare <(for_build "$exp/stderr") "$work/.stderr" stderr
 elif [ -s "$work/.stderr" ]; then echo "--- unexpected stderr:"; head -20 "$work/.stderr"; fails=1; fi
 want_status=0
 [ -f "$exp/status" ] && want_status=$(cat "$exp/status")

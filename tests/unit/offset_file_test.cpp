@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,14 +13,25 @@
 
 namespace {
 
+// The offset files this process writes, removed when it ends.
+struct written_files {
+  std::vector<std::string> paths;
+  ~written_files() {
+    for (const auto& p : paths) std::remove(p.c_str());
+  }
+};
+written_files written;
+
 // Pair 1 of a run with the given layout, its offset file holding text, and
 // series of the given identifiers.
 std::unique_ptr<job> pair_with(int32_t kind, bool bark, bool ids, const std::string& form,
                                const std::string& text, const std::vector<std::string>& series) {
   static int n = 0;
-  std::string path = testing::TempDir() + "off" + std::to_string(getpid()) + "_" + std::to_string(n++);
+  // Not under TMPDIR, whose name may be longer.
+  std::string path = "/tmp/off" + std::to_string(getpid()) + "_" + std::to_string(n++);
   EXPECT_LE(path.size(), 30u) << "the tables hold 30 characters of a name";
   std::ofstream(path, std::ios::binary) << text;
+  written.paths.push_back(path);
   auto t = run_with_pair(1, kind);
   t->offset_bark = bark;
   t->offset_ids = ids;

@@ -89,7 +89,9 @@ TEST(plot_save_plots, each_series_and_the_means_in_every_format) {
                                   "site1_BAI_means" + e};
     EXPECT_EQ(w.files(), want);
     for (const std::string& f : want) {
-      std::string check = c.check;
+      // ImageMagick leaves a file of its own behind when it reads SVG: in
+      // the scratch directory, which goes.
+      std::string check = "MAGICK_TMPDIR='" + w.dir.string() + "' " + c.check;
       check.replace(check.find("{}"), 2, "'" + (w.dir / f).string() + "'");
       EXPECT_TRUE(runs(check)) << check;
     }
