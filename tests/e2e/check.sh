@@ -23,15 +23,16 @@
 #                  capacities and placeholders such as @MAX_YEAR+1@ become the
 #                  build's numbers (settings.sh); setup scripts see MAX_SERIES,
 #                  MAX_YEAR and MAX_FILES
-#   expect/files/  files that must exist afterwards, byte for byte
-#                  (PostScript is compared without its creation-date line)
+#   expect/files/  files that must exist afterwards, byte for byte; plots
+#                  (PostScript, PDF, PNG) by what they show (shown.sh)
 #   expect/absent  optional: names, one a line, that must not exist afterwards
 #   expect/listing optional: every file and directory there afterwards, one
 #                  path a line, sorted; nothing else may have been written
 set -u
 prog=$1
 case_dir=$2
-. "$(dirname "$0")/settings.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/settings.sh"
 build_settings "$prog"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -129,8 +130,11 @@ if [ -d "$exp/files" ]; then
     rel=${f#"$exp/files/"}
     if [ ! -f "$work/$rel" ]; then echo "--- missing file $rel"; fails=1; continue; fi
     case "$rel" in
-      *.ps|*.eps) compare <(grep -av '^%%CreationDate:' "$f") <(grep -av '^%%CreationDate:' "$work/$rel") "$rel" ;;
-      *.pdf) compare <(grep -av '/CreationDate' "$f") <(grep -av '/CreationDate' "$work/$rel") "$rel" ;;
+      *.ps|*.PS|*.eps|*.EPS|*.pdf|*.PDF|*.png|*.PNG)
+        if ! why=$("$here/shown.sh" "$f" "$work/$rel"); then
+          echo "--- $rel $why"
+          fails=1
+        fi ;;
       *) compare "$f" "$work/$rel" "$rel" ;;
     esac
   done < <(find "$exp/files" -type f -print0)
