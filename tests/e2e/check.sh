@@ -29,7 +29,7 @@
 #   expect/listing optional: every file and directory there afterwards, one
 #                  path a line, sorted; nothing else may have been written
 set -u
-prog=$1
+prog=$(realpath "$1")
 case_dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/settings.sh"
