@@ -30,7 +30,7 @@
 #                  path a line, sorted; nothing else may have been written
 set -u
 prog=$(realpath "$1")
-case_dir=$2
+case_dir=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/settings.sh"
 build_settings "$prog"
