@@ -22,10 +22,7 @@ mkfifo answers
 env -u DISPLAY nohup "$prog" < answers > ../hup.out 2> ../hup.err &
 pid=$!
 exec 3> answers
-for _ in $(seq 500); do
-  grep -q 'Hit RETURN' ../hup.out 2> /dev/null && break
-  sleep 0.01
-done
+until_prompted ../hup.out
 kill -s HUP "$pid"
 cat "$case_dir/input" >&3
 exec 3>&-

@@ -119,7 +119,7 @@ mkfifo answers
 "$prog" < answers > run.out 2> run.err &
 pid=$!
 exec 3> answers
-sleep 0.3
+until_prompted run.out
 kill -s TERM "$pid"
 wait "$pid"
 status=$?
