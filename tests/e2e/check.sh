@@ -107,12 +107,13 @@ else
 fi
 
 fails=0
-compare() {  # expected actual label; either may be a pipe, read once
-  cat "$1" > "$work/.want"
-  cat "$2" > "$work/.got"
-  if ! cmp -s "$work/.want" "$work/.got"; then
+compare() {  # expected actual label; a pipe is read into a file first
+  local want=$1 got=$2
+  [ -f "$want" ] || { want=$work/.want; cat "$1" > "$want"; }
+  [ -f "$got" ] || { got=$work/.got; cat "$2" > "$got"; }
+  if ! cmp -s "$want" "$got"; then
     echo "--- $3 differs (expected vs actual):"
-    diff -a "$work/.want" "$work/.got" | head -40
+    diff -a "$want" "$got" | head -40
     fails=1
   fi
   rm -f "$work/.want" "$work/.got"
