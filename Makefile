@@ -7,6 +7,7 @@
 BUILD    ?= build
 SANBUILD ?= build-san
 TSANBUILD ?= build-tsan
+WIDEBUILD ?= build-wide
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX   ?= /usr/local
 
@@ -14,7 +15,7 @@ SETTINGS := $(if $(MAX_SERIES),-DLORVAK_MAX_SERIES=$(MAX_SERIES)) \
             $(if $(MAX_YEAR),-DLORVAK_MAX_YEAR=$(MAX_YEAR)) \
             $(if $(MAX_FILES),-DLORVAK_MAX_FILES=$(MAX_FILES))
 
-.PHONY: run build install test-build test test-fast san tsan fuzz fuzz-regress bench clean
+.PHONY: run build install test-build test test-fast test-wide san tsan fuzz fuzz-regress bench clean
 
 build:
 	@sh tools/setup.sh run
@@ -55,8 +56,20 @@ test: test-build san tsan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The release build's tests without those labelled "slow" (the sweeps over
+# every float, the signals' large job): under a minute.
 test-fast: test-build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow
+
+# The release build's tests once more with capacities other than the
+# defaults, in a build directory of its own: transcripts take the build's
+# numbers, so that every setting passes.
+test-wide:
+	@sh tools/setup.sh test
+	cmake -S . -B $(WIDEBUILD) -DCMAKE_BUILD_TYPE=Release -DLORVAK_TESTS=ON \
+	  -DLORVAK_MAX_SERIES=400 -DLORVAK_MAX_YEAR=3000 > /dev/null
+	cmake --build $(WIDEBUILD) -j $(JOBS)
+	cd $(WIDEBUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Each fuzz target for a minute (clang, libFuzzer, in build-fuzz).
 fuzz:
@@ -76,4 +89,4 @@ bench:
 	sh bench/run.sh
 
 clean:
-	rm -rf $(BUILD) $(SANBUILD) $(TSANBUILD) build-fuzz
+	rm -rf $(BUILD) $(SANBUILD) $(TSANBUILD) $(WIDEBUILD) build-fuzz

@@ -45,3 +45,12 @@ job_answers() {
   printf '\nt\nrw.lst\npi.lst\n1\n(i2)\n%s\n' "$2"
   for _ in $(seq "$1"); do echo; done
 }
+
+# until_prompted FILE: until the console a run writes to FILE shows the first
+# prompt of the dialogue; the run has set up its handling of signals by then.
+until_prompted() {
+  for _ in $(seq 1000); do
+    grep -q 'Hit RETURN' "$1" 2> /dev/null && return
+    sleep 0.01
+  done
+}

@@ -19,14 +19,21 @@
 #                  marks the program's end ($1), the program's process id ($2)
 #                  and the X server's ($3); files it leaves can be expected
 #   expect/stdout, expect/stderr, expect/status
-#   expect/files/  files that must exist afterwards, byte for byte
-#                  (PostScript is compared without its creation-date line)
+#                  written for the default capacities: the start-up line of
+#                  capacities and placeholders such as @MAX_YEAR+1@ become the
+#                  build's numbers (settings.sh); setup scripts see MAX_SERIES,
+#                  MAX_YEAR and MAX_FILES
+#   expect/files/  files that must exist afterwards, byte for byte; plots
+#                  (PostScript, PDF, PNG) by what they show (shown.sh)
 #   expect/absent  optional: names, one a line, that must not exist afterwards
 #   expect/listing optional: every file and directory there afterwards, one
 #                  path a line, sorted; nothing else may have been written
 set -u
-prog=$1
-case_dir=$2
+prog=$(realpath "$1")
+case_dir=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/settings.sh"
+build_settings "$prog"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work/"
@@ -100,16 +107,20 @@ else
 fi
 
 fails=0
-compare() {  # expected actual label
-  if ! cmp -s "$1" "$2"; then
+compare() {  # expected actual label; a pipe is read into a file first
+  local want=$1 got=$2
+  [ -f "$want" ] || { want=$work/.want; cat "$1" > "$want"; }
+  [ -f "$got" ] || { got=$work/.got; cat "$2" > "$got"; }
+  if ! cmp -s "$want" "$got"; then
     echo "--- $3 differs (expected vs actual):"
-    diff "$1" "$2" | head -40
+    diff -a "$want" "$got" | head -40
     fails=1
   fi
+  rm -f "$work/.want" "$work/.got"
 }
 exp=$case_dir/expect
-[ -f "$exp/stdout" ] && compare "$exp/stdout" "$work/.stdout" stdout
-if [ -f "$exp/stderr" ]; then compare "$exp/stderr" "$work/.stderr" stderr
+[ -f "$exp/stdout" ] && compare <(for_build "$exp/stdout") "$work/.stdout" stdout
+if [ -f "$exp/stderr" ]; then compare <(for_build "$exp/stderr") "$work/.stderr" stderr
 elif [ -s "$work/.stderr" ]; then echo "--- unexpected stderr:"; head -20 "$work/.stderr"; fails=1; fi
 want_status=0
 [ -f "$exp/status" ] && want_status=$(cat "$exp/status")
@@ -120,8 +131,11 @@ if [ -d "$exp/files" ]; then
     rel=${f#"$exp/files/"}
     if [ ! -f "$work/$rel" ]; then echo "--- missing file $rel"; fails=1; continue; fi
     case "$rel" in
-      *.ps|*.eps) compare <(grep -av '^%%CreationDate:' "$f") <(grep -av '^%%CreationDate:' "$work/$rel") "$rel" ;;
-      *.pdf) compare <(grep -av '/CreationDate' "$f") <(grep -av '/CreationDate' "$work/$rel") "$rel" ;;
+      *.ps|*.PS|*.eps|*.EPS|*.pdf|*.PDF|*.png|*.PNG)
+        if ! why=$("$here/shown.sh" "$f" "$work/$rel"); then
+          echo "--- $rel $why"
+          fails=1
+        fi ;;
       *) compare "$f" "$work/$rel" "$rel" ;;
     esac
   done < <(find "$exp/files" -type f -print0)

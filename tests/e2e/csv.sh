@@ -37,6 +37,48 @@ for run in "pith (i2) png" "diameter (f4.1) pdf"; do
   done
 done
 
+# The same numbers whatever the layout of the result file, and wherever
+# --output-dir puts the files: the CSV exports of the pith run above, byte for
+# byte, and nothing written beside the inputs.
+for run in "decade|--layout decade|." "output-dir|--output-dir out|out"; do
+  IFS='|' read -r label opts dir <<< "$run"
+  d=$work/$label
+  mkdir -p "$d" && cp "$src"/examples/lorvak.rwl "$src"/examples/lorvak.pth "$d"/
+  # shellcheck disable=SC2086  # the options are split at blanks on purpose
+  (cd "$d" && "$prog" --pith --format '(i2)' --csv --quiet $opts lorvak.rwl lorvak.pth) \
+    || { echo "FAIL $label: status $?"; fails=1; }
+  for f in lorvak_BAI.csv means.csv; do
+    cmp -s "$d/$dir/$f" "$work/pith/$f" || { echo "FAIL $label: $dir/$f differs from the column run's"; fails=1; }
+  done
+  if [ "$dir" != . ]; then
+    left=$(cd "$d" && ls -A | grep -v -x -e lorvak.rwl -e lorvak.pth -e "$dir" | tr '\n' ' ')
+    [ -z "$left" ] || { echo "FAIL $label: written beside the inputs: $left"; fails=1; }
+  fi
+  echo "ok   CSV with $opts"
+done
+
+# --plots over several pairs: each pair's series and means, named after its
+# result file, none lost or overwritten.
+d=$work/pairs
+mkdir -p "$d" && cp "$src"/examples/lorvak.rwl "$src"/examples/lorvak.pth "$d"/
+cp "$d/lorvak.rwl" "$d/second.rwl"
+(cd "$d" && "$prog" --pith --format '(i2)' --plots p --plot-format ps --quiet \
+   lorvak.rwl lorvak.pth second.rwl lorvak.pth) || { echo "FAIL plots of two pairs: status $?"; fails=1; }
+want=$(for r in lorvak second; do for s in core1a core1b core2a core2b means overview; do echo "${r}_BAI_$s.ps"; done; done | sort)
+got=$(ls "$d/p" | sort)
+if [ "$got" = "$want" ]; then
+  for r in core1a core1b core2a core2b means overview; do
+    # Each pair's figure names its own file: none overwrote the other's.
+    for f in lorvak second; do
+      gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- "$d/p/${f}_BAI_$r.ps" 2>/dev/null |
+        grep -q "$f.rwl" || { echo "FAIL plots of two pairs: ${f}_BAI_$r.ps does not name $f.rwl"; fails=1; }
+    done
+  done
+  echo "ok   plots of two pairs"
+else
+  echo "FAIL plots of two pairs: $(echo $got)"; fails=1
+fi
+
 # An identifier and a file name holding commas and quotes; two pairs, one of
 # them with a series that starts late and a diameter too small for its rings.
 d=$work/quoted

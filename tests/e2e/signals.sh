@@ -8,6 +8,11 @@
 set -u
 prog=$(realpath "$1")
 . "$(dirname "$0")/bigjob.sh"
+. "$(dirname "$0")/settings.sh"
+build_settings "$prog"
+# Fewer pairs when the build holds fewer, the moments scaled with them.
+pairs=50
+[ "$MAX_FILES" -lt "$pairs" ] && pairs=$MAX_FILES
 scratch
 # Job control: a run in the background gets SIGINT as from a terminal,
 # instead of starting with it ignored.
@@ -16,15 +21,15 @@ set -m
 fails=0
 bad() { echo "--- $*"; fails=1; }
 
-outputs=$(job_outputs 50)
-job_answers 50 1 > answers.in
+outputs=$(job_outputs "$pairs")
+job_answers "$pairs" 1 > answers.in
 
 # The complete new files, from a run in a directory of its own; the earlier
 # files, from other ring widths, kept as hard links in old/ so that each try
 # starts from them (a rename leaves the link in old/ as it was).
-job . 50 0
-job new 50 0
-job old 50 3
+job . "$pairs" 0
+job new "$pairs" 0
+job old "$pairs" 3
 inputs_sum=$(cat r01.rw p01.pi rw.lst pi.lst | md5sum)
 (cd new && "$prog" < ../answers.in > /dev/null) || { echo "--- the full run failed"; exit 1; }
 (cd old && "$prog" < ../answers.in > /dev/null && rm -f ./*.rw ./*.pi ./*.lst) ||
@@ -92,7 +97,7 @@ try() {  # signal, the pair at whose result it comes
   local names
   names=$( (ls -A; echo) | sort)
   [ "$names" = "$expected_names" ] || bad "$what: files left: $(comm -13 <(echo "$expected_names") <(echo "$names") | tr '\n' ' ')"
-  echo "SIG$sig at $delay: status $status, $replaced of 53 files new"
+  echo "SIG$sig at $delay: status $status, $replaced of $((pairs + 3)) files new"
 }
 
 # The moments are pairs of the run, not times, so that a machine under
@@ -101,6 +106,7 @@ interrupted=0
 sigs=(INT TERM HUP INT TERM INT TERM)
 n=0
 for pair in 1 5 12 20 30 38 45; do
+  pair=$(((pair * pairs + 49) / 50))
   try "${sigs[$n]}" "$pair"
   n=$((n + 1))
 done
@@ -113,7 +119,7 @@ mkfifo answers
 "$prog" < answers > run.out 2> run.err &
 pid=$!
 exec 3> answers
-sleep 0.3
+until_prompted run.out
 kill -s TERM "$pid"
 wait "$pid"
 status=$?

@@ -51,6 +51,11 @@ $ok --lists bad.lst pith.lst|cannot read 'nosuch.rwl' (bad.lst, line 1): No such
 $ok --lists two.lst pith.lst|the lists two.lst and pith.lst differ in length: line 2 is only in two.lst
 $ok --lists pith.lst two.lst|the lists pith.lst and two.lst differ in length: line 2 is only in two.lst
 $ok --lists blank.lst pith.lst|line 1 of blank.lst is empty
+$ok --jobs 0 $ex|--jobs takes a number of pairs from 1 to 64, not '0'
+$ok --jobs 65 $ex|--jobs takes a number of pairs from 1 to 64, not '65'
+$ok --jobs four $ex|--jobs takes a number of pairs from 1 to 64, not 'four'
+$ok --jobs 4x $ex|--jobs takes a number of pairs from 1 to 64, not '4x'
+$ok --jobs -1 $ex|--jobs takes a number of pairs from 1 to 64, not '-1'
 EOT
 )
 

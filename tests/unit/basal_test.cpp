@@ -24,7 +24,10 @@ TEST(basal, pith_estimate_three_with_widths_one_to_four) {
   const double r[] = {0.7, 0.9, 1.2, 1.6};
   for (int32_t j = 0; j < 4; j++)
     EXPECT_FLOAT_EQ(t->ba(i, 1901 + j), float(M_PI * r[j] * r[j] / 100)) << 1901 + j;
-  EXPECT_EQ(t->ba(i, 1904), (1.6f * 1.6f) * pi / 100.0f);
+  // In single precision, step by step (1.6f squared, times pi, over 100),
+  // worked with Python's struct: 0x1.496b7ep-4, one unit in the last place
+  // above the double-precision area rounded (0x1.496b7cp-4).
+  EXPECT_EQ(t->ba(i, 1904), 0x1.496b7ep-4f);
   EXPECT_EQ(t->bai(i, 1901), 0.0f);
   for (int32_t j = 1; j < 4; j++)
     EXPECT_NEAR(t->bai(i, 1901 + j), M_PI * (r[j] * r[j] - r[j - 1] * r[j - 1]), 2e-6);
@@ -143,8 +146,9 @@ TEST(basal, pith_estimate_reaching_past_the_last_year) {
     int32_t i = t->add_series(2001, {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f});
     t->off(i).pith = p;
     t->compute();
-    float x = (55.0f / float(p)) * float(p) + 55.0f;
-    EXPECT_EQ(t->ba(i, 2010), (x / 10.0f) * (x / 10.0f) * pi / 100.0f) << p;
+    // Every ring counts once more: 55 + 55 mm, R = 11 cm; in single
+    // precision the area is the double-precision one rounded.
+    EXPECT_EQ(t->ba(i, 2010), float(M_PI * 11.0 * 11.0 / 100)) << p;
   }
 }
 

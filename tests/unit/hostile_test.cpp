@@ -81,15 +81,14 @@ TEST(hostile_format, groups_nested_1000_deep) {
   EXPECT_EQ(write_report(nested(1000, "i2"), {it(v)}), "? Format group table overflow");
 }
 
+// The ends of the 32-bit range in a field are edit_test.cpp's (in_int); here,
+// values beyond it through whole statements.
 TEST(hostile_format, integer_fields_beyond_32_bits) {
   struct {
     const char* form;
     const char* rec;
     const char* want;
   } cases[] = {
-      {"(i11)", " 2147483647", "done 2147483647"},
-      {"(i11)", "-2147483648", "done -2147483648"},
-      {"(i11)", " 2147483648", "Illegal character in numeric input"},
       {"(i11)", "-2147483649", "Illegal character in numeric input"},
       {"(i30)", "  99999999999999999999999999", "Illegal character in numeric input"},
       {"(bz,i12)", "21474836    ", "Illegal character in numeric input"},

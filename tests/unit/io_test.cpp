@@ -56,21 +56,18 @@ struct read_case {
   const char* expect;  // values, or "error: message" / "eof"
 };
 
+// What the statement adds to the editing of a field: the field cut from the
+// record by its width and position, BZ and kP reaching the editor, records
+// and reversion, the message of a field that fails. How a field's text
+// becomes a value is edit_test.cpp's (in_int, in_real).
 const read_case read_cases[] = {
     // Integer fields: blanks, signs, a comma ending the field, short records.
-    {"(i2)", " 7", "i", "7"},
-    {"(i2)", "7 ", "i", "7"},
-    {"(i2)", "  ", "i", "0"},
     {"(i2)", "\n", "i", "0"},
     {"(bz,i2)", "7 ", "i", "70"},
-    {"(bz,i3)", " -5", "i", "-5"},
     {"(i4)", "1 2", "i", "12"},
     {"(i1)", "12", "i", "1"},
     {"(i1)", "7x", "i", "7"},
     {"(i1)", "x7", "i", "error: Illegal character in numeric input"},
-    {"(i4)", "1.5", "i", "error: Illegal character in numeric input"},
-    {"(i12)", "99999999999", "i", "error: Illegal character in numeric input"},
-    {"(i12)", "-2147483648", "i", "-2147483648"},
     {"(3i5)", "1,2,    3", "iii", "1|2|3"},
     {"(t5,i3)", "abcd123xyz", "i", "123"},
     {"(i2,tl2,i2)", "42", "ii", "42|42"},
@@ -78,12 +75,8 @@ const read_case read_cases[] = {
     {"(2x,'ab',i2)", "....12", "i", "12"},
     {"(3h...,i2)", "...12", "i", "12"},
     {"(i2,i2)", "1", "ii", "1|0"},
-    // Real fields: implied decimals, exponents, scale factor.
+    // Real fields: implied decimals, an exponent, the scale factor.
     {"(f6.3)", "  2134", "r", "2.13400006"},
-    {"(f6.3)", "  21.3", "r", "21.2999992"},
-    {"(f6.3)", "   213", "r", "0.213"},
-    {"(f6.3)", "2.13e1", "r", "21.2999992"},
-    {"(f4.1)", " 213", "r", "21.2999992"},
     {"(e10.2)", "   1.5d+2", "r", "150"},
     {"(2p,f6.0)", "  1500", "r", "15"},
     {"(f3.1)", "1x2", "r", "error: Illegal character in numeric input"},

@@ -115,7 +115,9 @@ TEST(offset_kinds, bakker_inner_part) {
     t->off(i).diameter = 20.0f;
     t->compute();
     EXPECT_NEAR(t->radius(i, t->ser(i).first), c.first, 1e-6) << c.p << " " << c.d;
-    EXPECT_EQ(t->ba(i, 1801), (10.0f * 10.0f) * 3.1415927f / 100.0f) << c.p << " " << c.d;
+    // Half the diameter at the bark, whatever the core: R = 10 cm, area pi.
+    EXPECT_EQ(t->radius(i, 1801), 10.0f) << c.p << " " << c.d;
+    EXPECT_EQ(t->ba(i, 1801), float(M_PI)) << c.p << " " << c.d;
   }
 }
 
@@ -231,8 +233,7 @@ TEST(offset_kinds, bakker_agrees_with_double_precision_and_never_falls) {
     }
     // Ends exactly at the measured diameter.
     const int32_t l = f + int32_t(s.w[j].size()) - 1;
-    const float outer = float(dia) * 0.5f;
-    EXPECT_EQ(t->ba(i, l), (outer * outer) * 3.1415927f / 100.0f) << i;
+    EXPECT_EQ(t->radius(i, l), float(dia / 2)) << i;
   }
 }
 

@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "fmt/channel.h"
 #include "plot/protect.h"
@@ -79,15 +84,76 @@ TEST(plot_render, failures_are_one_line_and_the_caller_goes_on) {
   EXPECT_EQ(show_of(d.s, d.p), "               No values in this span: nothing to plot\n");
 }
 
+// The display a test names instead of the caller's (none for nullptr),
+// until it ends.
+struct display_named {
+  std::string kept;
+  bool had;
+  explicit display_named(const char* name) {
+    const char* old = std::getenv("DISPLAY");
+    had = old != nullptr;
+    kept = had ? old : "";
+    if (name)
+      setenv("DISPLAY", name, 1);
+    else
+      unsetenv("DISPLAY");
+  }
+  ~display_named() {
+    if (had)
+      setenv("DISPLAY", kept.c_str(), 1);
+    else
+      unsetenv("DISPLAY");
+  }
+};
+
 TEST(plot_render, a_screen_without_a_display_is_not_shown) {
   two_points d;
-  const char* old = std::getenv("DISPLAY");
-  std::string kept = old ? old : "";
-  unsetenv("DISPLAY");
+  display_named none(nullptr);
   EXPECT_EQ(show_of(d.s, d.p), "               No display can be opened: the plot is not shown\n");
+}
 
-  // A display that takes the connection and never answers (a stale
-  // forwarding): given up after a few seconds.
+// A display that takes the connection and never answers (a stale
+// forwarding) is given up when the drawing's wait for it ends. The wait is
+// ended here as soon as the connection comes: the drawing process is sent
+// the alarm that would end it. The display listens on an abstract socket,
+// where Xlib looks first, so that no file is made for it.
+TEST(plot_render, a_silent_display_is_given_up) {
+  two_points d;
+  int l = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(l, 0);
+  // A display number no server of this machine uses.
+  auto bound_as = [l](int n) {
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+    std::memcpy(a.sun_path + 1, name.data(), name.size());
+    socklen_t len = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return bind(l, reinterpret_cast<sockaddr*>(&a), len) == 0;
+  };
+  int n = 40000 + getpid() % 20000;
+  for (int tries = 1; !bound_as(n); tries++, n++) ASSERT_LT(tries, 100);
+  ASSERT_EQ(listen(l, 8), 0);
+  int held = -1;
+  std::thread silent([&] {
+    held = accept(l, nullptr, nullptr);
+    ucred peer{};
+    socklen_t len = sizeof peer;
+    if (held >= 0 && getsockopt(held, SOL_SOCKET, SO_PEERCRED, &peer, &len) == 0) kill(peer.pid, SIGALRM);
+  });
+  {
+    display_named silent_one((":" + std::to_string(n)).c_str());
+    EXPECT_EQ(show_of(d.s, d.p), "               The display does not answer: the plot is not shown\n");
+  }
+  shutdown(l, SHUT_RDWR);  // wakes the accept if no connection came
+  silent.join();
+  if (held >= 0) close(held);
+  close(l);
+}
+
+// The same display over TCP, with the drawing's own wait of a few seconds
+// (label "slow").
+TEST(plot_render, a_silent_display_is_waited_for) {
+  two_points d;
   int l = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -98,13 +164,11 @@ TEST(plot_render, a_screen_without_a_display_is_not_shown) {
   ASSERT_EQ(getsockname(l, reinterpret_cast<sockaddr*>(&a), &len), 0);
   int port = ntohs(a.sin_port);
   ASSERT_GT(port, 6000);  // display N listens on 6000 + N
-  setenv("DISPLAY", ("127.0.0.1:" + std::to_string(port - 6000)).c_str(), 1);
-  EXPECT_EQ(show_of(d.s, d.p), "               The display does not answer: the plot is not shown\n");
+  {
+    display_named silent_one(("127.0.0.1:" + std::to_string(port - 6000)).c_str());
+    EXPECT_EQ(show_of(d.s, d.p), "               The display does not answer: the plot is not shown\n");
+  }
   close(l);
-  if (old)
-    setenv("DISPLAY", kept.c_str(), 1);
-  else
-    unsetenv("DISPLAY");
 }
 
 TEST(plot_render, save_devices_follow_the_extension) {

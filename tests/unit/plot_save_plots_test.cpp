@@ -148,7 +148,9 @@ TEST(plot_save_plots, each_series_the_means_and_the_overview_in_every_format) {
       if (f == plot_format::png) {
         EXPECT_EQ(output_of("identify -format '%m %wx%h' " + q), "PNG 800x500");
       } else if (f == plot_format::svg) {
-        EXPECT_EQ(output_of("identify -format '%m' " + q), "SVG");
+        // ImageMagick leaves a file of its own behind when it reads SVG: in
+        // the scratch directory, which goes.
+        EXPECT_EQ(output_of("MAGICK_TMPDIR='" + w.dir.string() + "' identify -format '%m' " + q), "SVG");
       } else {
         EXPECT_EQ(output_of("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage " + q + " && echo ok"), "ok\n");
       }

@@ -36,7 +36,9 @@ TEST(trrw, first_line_rule) {
   for (auto c : cases) EXPECT_EQ(first_line_values(c.year), c.values) << c.year;
 }
 
-// Hundredths with 999, thousandths with -9999: products in single precision.
+// Hundredths with 999, thousandths with -9999. In single precision
+// 100 x 0.01f, 123 x 0.01f and those times 0.1f are the floats nearest 1,
+// 1.23, 0.1 and 0.123 (worked with Python's struct).
 TEST(trrw, terminators_set_the_unit) {
   reader r;
   std::string thou = abc01;
@@ -46,11 +48,11 @@ TEST(trrw, terminators_set_the_unit) {
   EXPECT_EQ(s[0].id, "ABC01   ");
   EXPECT_EQ(s[0].first, 1853);
   EXPECT_EQ(s[0].count, 28);
-  EXPECT_EQ(s[0].v[0], 100.0f * 0.01f);
-  EXPECT_EQ(s[0].v[27], 123.0f * 0.01f);
+  EXPECT_EQ(s[0].v[0], 1.0f);
+  EXPECT_EQ(s[0].v[27], 1.23f);
   EXPECT_EQ(s[1].count, 28);
-  EXPECT_EQ(s[1].v[0], 100.0f * 0.01f * 0.1f);
-  EXPECT_EQ(s[1].v[27], 123.0f * 0.01f * 0.1f);
+  EXPECT_EQ(s[1].v[0], 0.1f);
+  EXPECT_EQ(s[1].v[27], 0.123f);
 }
 
 TEST(trrw, series_shapes) {
