@@ -15,6 +15,7 @@
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "fmt/messages.h"
+#include "fmt/replay.h"
 #include "fmt/whole.h"
 
 namespace fmt {
@@ -33,6 +34,7 @@ struct output {
 struct channel {
   source* in = nullptr;
   std::unique_ptr<source> own_in;
+  replay* again = nullptr;  // own_in, when opened to be read twice
   int in_fd = -1;
   sink* out = nullptr;
   std::unique_ptr<sink> own_out;
@@ -92,6 +94,7 @@ void close_in(channel& c) {
   if (c.in_fd >= 0) ::close(c.in_fd);
   c.in_fd = -1;
   c.in = nullptr;
+  c.again = nullptr;
   c.own_in.reset();
 }
 
@@ -137,6 +140,20 @@ void open_in(int32_t unit, std::string_view name) {
   c->in_fd = fd;
   c->own_in = std::make_unique<fd_lines>(fd);
   c->in = c->own_in.get();
+}
+
+void open_in_twice(int32_t unit, std::string_view name) {
+  open_in(unit, name);
+  channel& c = *slot(unit);
+  auto r = std::make_unique<replay>(std::move(c.own_in));
+  c.again = r.get();
+  c.own_in = std::move(r);
+  c.in = c.own_in.get();
+}
+
+void rewind(int32_t unit) {
+  channel* c = slot(unit);
+  if (c && c->again) c->again->rewind();
 }
 
 void open_out(int32_t unit, std::string_view name, bool hold) {

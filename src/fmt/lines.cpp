@@ -74,7 +74,17 @@ void line_builder::hand_out(record& r) const {
   r.len = int32_t(len);
 }
 
+namespace {
+
+// Whether the text can still become, or is, the start of a byte-order mark.
+bool mark_so_far(const char* p, size_t n) {
+  return std::memcmp(p, byte_order_mark, n < 3 ? n : 3) == 0;
+}
+
+}  // namespace
+
 rs memory_lines::next(record& r) {
+  if (at == 0 && text.size() >= 3 && mark_so_far(text.data(), 3)) at = 3;
   if (at >= text.size()) return rs::end;
   last = at;
   size_t nl = text.find('\n', at);
@@ -102,7 +112,6 @@ bool memory_sink::finish() {
 fd_lines::fd_lines(int f) : fd(f), buf(new char[chunk]) {}
 
 bool fd_lines::fill() {
-  base += off_t(have);
   at = have = 0;
   for (;;) {
     ssize_t n = ::read(fd, buf.get(), chunk);
@@ -116,9 +125,35 @@ bool fd_lines::fill() {
   }
 }
 
+// Reads only while what came is the start of a mark, so that a console's
+// first short line is not waited on.
+void fd_lines::start() {
+  started = true;
+  while (have < 3 && mark_so_far(buf.get(), have)) {
+    ssize_t n = ::read(fd, buf.get() + have, chunk - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      err = errno;
+      return;
+    }
+    if (n == 0) break;
+    have += size_t(n);
+  }
+  if (have >= 3 && mark_so_far(buf.get(), 3)) at = 3;
+}
+
 rs fd_lines::next(record& r) {
+  if (again) {
+    again = false;
+    line.hand_out(r);
+    return rs::ok;
+  }
+  last_ok = false;
+  if (!started) {
+    start();
+    if (err) return rs::fail;
+  }
   line.clear();
-  last_start = base + off_t(at);
   bool any = false;
   for (;;) {
     if (at == have && !fill()) {
@@ -139,18 +174,11 @@ rs fd_lines::next(record& r) {
     }
   }
   line.hand_out(r);
+  last_ok = true;
   return rs::ok;
 }
 
-void fd_lines::back() {
-  off_t to = last_start;
-  if (to >= base && to <= base + off_t(have)) {
-    at = size_t(to - base);
-  } else if (lseek(fd, to, SEEK_SET) == to) {
-    base = to;
-    at = have = 0;
-  }
-}
+void fd_lines::back() { again = last_ok; }
 
 fd_sink::fd_sink(int f) : fd(f), buf(new char[chunk]) {}
 

@@ -114,10 +114,10 @@ void file_series(run_tables& r, pair_tables& p, int32_t k, std::string_view name
   fmt::write(con, fmt::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(r.rw_file_names(k))});
   p.series_count = 1;
   p.dropped = false;
-  fmt::open_in(ch::rw, name);
+  fmt::open_in_twice(ch::rw, name);
   // The layout is told from the first lines; the file is then read from its start.
   const rwformat form = sniff(*fmt::in_channel(ch::rw));
-  fmt::open_in(ch::rw, name);
+  fmt::rewind(ch::rw);
   filing f{r, p, k, name};
   if (form == rwformat::decade)
     read_decade(f, written);
