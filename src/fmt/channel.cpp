@@ -14,6 +14,7 @@
 
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "fmt/kept.h"
 #include "fmt/messages.h"
 #include "fmt/replay.h"
 #include "fmt/whole.h"
@@ -130,15 +131,24 @@ void open_in(int32_t unit, std::string_view name) {
     c->in = c->own_in.get();
     return;
   }
+  // A pipe read before in the run is read from what it gave then.
+  if (const std::string* k = kept_input(name)) {
+    c->own_in = std::make_unique<memory_lines>(*k);
+    c->in = c->own_in.get();
+    return;
+  }
   int fd = ::open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail_os(errno, "OPEN", unit);
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool known = fstat(fd, &st) == 0;
+  if (known && S_ISDIR(st.st_mode)) {
     ::close(fd);
     fail_os(EISDIR, "OPEN", unit);
   }
   c->in_fd = fd;
-  c->own_in = std::make_unique<fd_lines>(fd);
+  auto lines = std::make_unique<fd_lines>(fd);
+  if (keeping_inputs() && !(known && S_ISREG(st.st_mode))) lines->copy = &keep_input(name);
+  c->own_in = std::move(lines);
   c->in = c->own_in.get();
 }
 

@@ -121,6 +121,7 @@ bool fd_lines::fill() {
       return false;
     }
     have = size_t(n);
+    if (copy) copy->append(buf.get(), have);
     return n > 0;
   }
 }
@@ -137,6 +138,7 @@ void fd_lines::start() {
       return;
     }
     if (n == 0) break;
+    if (copy) copy->append(buf.get() + have, size_t(n));
     have += size_t(n);
   }
   if (have >= 3 && mark_so_far(buf.get(), 3)) at = 3;

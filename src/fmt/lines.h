@@ -100,6 +100,7 @@ struct fd_lines final : source {
   bool started = false;  // the start looked at for a byte-order mark
   bool last_ok = false;  // the last next() handed out a line
   bool again = false;    // the next next() hands out that line again
+  std::string* copy = nullptr;  // when set, every byte read is added to it
   line_builder line;
 
   explicit fd_lines(int f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fmt/channel.h"
+#include "fmt/kept.h"
 #include "fmt/signals.h"
 #include "compute/basal.h"
 #include "output/csv.h"
@@ -64,7 +65,10 @@ int batch(const options& o) {
 
   if (o.match_ids) {
     clear_offsets(*p, r->offset_kind);
+    // Every file is read here and again by its pair: a pipe keeps what it gave.
+    fmt::keep_inputs(true);
     check_ids(*r, *p, f.pairs);
+    fmt::keep_inputs(false);
   }
   // The yearly means for means.csv, one entry a pair.
   std::vector<std::unique_ptr<export_means>> means;
