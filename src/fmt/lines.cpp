@@ -76,6 +76,10 @@ void line_builder::hand_out(record& r) const {
 
 namespace {
 
+// A UTF-8 byte-order mark before the first line of an input, which no line
+// of the input shows.
+constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
+
 // Whether the text can still become, or is, the start of a byte-order mark.
 bool mark_so_far(const char* p, size_t n) {
   return std::memcmp(p, byte_order_mark, n < 3 ? n : 3) == 0;

@@ -25,10 +25,6 @@ struct record {
 // system (os_error says which), a line past max_line without its end.
 enum class rs : uint8_t { ok, end, fail, too_long };
 
-// A UTF-8 byte-order mark before the first line of an input, which no
-// line of the input shows.
-inline constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
-
 struct source {
   virtual ~source() = default;
   virtual rs next(record& r) = 0;  // the next line: CRs dropped, tabs expanded
