@@ -14,7 +14,9 @@
 
 #include "fmt/fail.h"
 #include "fmt/io.h"
+#include "fmt/kept.h"
 #include "fmt/messages.h"
+#include "fmt/replay.h"
 #include "fmt/whole.h"
 
 namespace fmt {
@@ -33,6 +35,7 @@ struct output {
 struct channel {
   source* in = nullptr;
   std::unique_ptr<source> own_in;
+  replay* again = nullptr;  // own_in, when opened to be read twice
   int in_fd = -1;
   sink* out = nullptr;
   std::unique_ptr<sink> own_out;
@@ -92,6 +95,7 @@ void close_in(channel& c) {
   if (c.in_fd >= 0) ::close(c.in_fd);
   c.in_fd = -1;
   c.in = nullptr;
+  c.again = nullptr;
   c.own_in.reset();
 }
 
@@ -127,16 +131,39 @@ void open_in(int32_t unit, std::string_view name) {
     c->in = c->own_in.get();
     return;
   }
+  // A pipe read before in the run is read from what it gave then.
+  if (const std::string* k = kept_input(name)) {
+    c->own_in = std::make_unique<memory_lines>(*k);
+    c->in = c->own_in.get();
+    return;
+  }
   int fd = ::open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail_os(errno, "OPEN", unit);
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool known = fstat(fd, &st) == 0;
+  if (known && S_ISDIR(st.st_mode)) {
     ::close(fd);
     fail_os(EISDIR, "OPEN", unit);
   }
   c->in_fd = fd;
-  c->own_in = std::make_unique<fd_lines>(fd);
+  auto lines = std::make_unique<fd_lines>(fd);
+  if (keeping_inputs() && !(known && S_ISREG(st.st_mode))) lines->copy = &keep_input(name);
+  c->own_in = std::move(lines);
   c->in = c->own_in.get();
+}
+
+void open_in_twice(int32_t unit, std::string_view name) {
+  open_in(unit, name);
+  channel& c = *slot(unit);
+  auto r = std::make_unique<replay>(std::move(c.own_in));
+  c.again = r.get();
+  c.own_in = std::move(r);
+  c.in = c.own_in.get();
+}
+
+void rewind(int32_t unit) {
+  channel* c = slot(unit);
+  if (c && c->again) c->again->rewind();
 }
 
 void open_out(int32_t unit, std::string_view name, bool hold) {

@@ -23,6 +23,11 @@ namespace fmt {
 // files replaces its earlier files together or not at all.
 inline constexpr bool held = true;
 void open_in(int32_t unit, std::string_view name);
+// An input opened to be read from its first line twice: rewind(unit) goes
+// back to it without opening the file again, which a pipe, a FIFO or
+// standard input would not allow (the lines before it are kept in memory).
+void open_in_twice(int32_t unit, std::string_view name);
+void rewind(int32_t unit);
 void open_out(int32_t unit, std::string_view name, bool hold = false);
 void close(int32_t unit);
 void backspace(int32_t unit);  // step an input channel back by one line

@@ -74,7 +74,21 @@ void line_builder::hand_out(record& r) const {
   r.len = int32_t(len);
 }
 
+namespace {
+
+// A UTF-8 byte-order mark before the first line of an input, which no line
+// of the input shows.
+constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
+
+// Whether the text can still become, or is, the start of a byte-order mark.
+bool mark_so_far(const char* p, size_t n) {
+  return std::memcmp(p, byte_order_mark, n < 3 ? n : 3) == 0;
+}
+
+}  // namespace
+
 rs memory_lines::next(record& r) {
+  if (at == 0 && text.size() >= 3 && mark_so_far(text.data(), 3)) at = 3;
   if (at >= text.size()) return rs::end;
   last = at;
   size_t nl = text.find('\n', at);
@@ -103,7 +117,6 @@ bool memory_sink::finish() {
 fd_lines::fd_lines(int f) : fd(f), buf(new char[chunk]) {}
 
 bool fd_lines::fill() {
-  base += off_t(have);
   at = have = 0;
   for (;;) {
     ssize_t n = ::read(fd, buf.get(), chunk);
@@ -113,13 +126,42 @@ bool fd_lines::fill() {
       return false;
     }
     have = size_t(n);
+    if (copy) copy->append(buf.get(), have);
     return n > 0;
   }
 }
 
+// Reads only while what came is the start of a mark, so that a console's
+// first short line is not waited on.
+void fd_lines::start() {
+  started = true;
+  while (have < 3 && mark_so_far(buf.get(), have)) {
+    ssize_t n = ::read(fd, buf.get() + have, chunk - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      err = errno;
+      return;
+    }
+    if (n == 0) break;
+    if (copy) copy->append(buf.get() + have, size_t(n));
+    have += size_t(n);
+  }
+  if (have >= 3 && mark_so_far(buf.get(), 3)) at = 3;
+}
+
 rs fd_lines::next(record& r) {
+  if (again) {
+    again = false;
+    line.hand_out(r);
+    lines++;
+    return rs::ok;
+  }
+  last_ok = false;
+  if (!started) {
+    start();
+    if (err) return rs::fail;
+  }
   line.clear();
-  last_start = base + off_t(at);
   bool any = false;
   for (;;) {
     if (at == have && !fill()) {
@@ -141,18 +183,14 @@ rs fd_lines::next(record& r) {
   }
   line.hand_out(r);
   lines++;
+  last_ok = true;
   return rs::ok;
 }
 
 void fd_lines::back() {
-  if (lines > 0) lines--;
-  off_t to = last_start;
-  if (to >= base && to <= base + off_t(have)) {
-    at = size_t(to - base);
-  } else if (lseek(fd, to, SEEK_SET) == to) {
-    base = to;
-    at = have = 0;
-  }
+  // The line handed out again counts again.
+  if (last_ok && lines > 0) lines--;
+  again = last_ok;
 }
 
 fd_sink::fd_sink(int f) : fd(f), buf(new char[chunk]) {}

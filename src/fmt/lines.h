@@ -1,8 +1,6 @@
 // Record sources and sinks: lines of a file descriptor or of a text in
 // memory in, records out to a file descriptor or a text in memory.
 #pragma once
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -65,7 +63,8 @@ struct line_builder {
   bool room(size_t& n);
 };
 
-// Lines of a text held in memory, cleaned like the lines of a file.
+// Lines of a text held in memory, cleaned like the lines of a file (a
+// byte-order mark at its start skipped).
 struct memory_lines final : source {
   std::string_view text;
   size_t at = 0, last = 0;
@@ -91,15 +90,18 @@ struct memory_sink final : sink {
   bool finish() override;
 };
 
-// Lines from a file descriptor. Keeps where the last line began, so that
-// the channel can step back one line.
+// Lines from a file descriptor, a byte-order mark at its start skipped.
+// Keeps the line handed out last, so that the channel can step back one line
+// of an input that cannot seek, such as a pipe.
 struct fd_lines final : source {
   int fd;
   std::unique_ptr<char[]> buf;
   size_t at = 0, have = 0;
-  off_t base = 0;        // file offset of buf[0]
-  off_t last_start = 0;  // where the line handed out last began
   int err = 0;
+  bool started = false;  // the start looked at for a byte-order mark
+  bool last_ok = false;  // the last next() handed out a line
+  bool again = false;    // the next next() hands out that line again
+  std::string* copy = nullptr;  // when set, every byte read is added to it
   line_builder line;
 
   explicit fd_lines(int f);
@@ -109,6 +111,7 @@ struct fd_lines final : source {
 
  private:
   bool fill();
+  void start();
 };
 
 // Records into a file descriptor through a buffer. The descriptor is the

@@ -101,10 +101,11 @@ series_file read_series(std::string_view path, const name30& shown, const read_l
                         std::vector<std::string>* written) {
   fmt::write(con, fmt::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(shown)});
   series_file out;
-  fmt::open_in(ch::rw, path);
-  // The layout is told from the first lines; the file is then read from its start.
+  fmt::open_in_twice(ch::rw, path);
+  // The layout is told from the first lines; the file is then read from its
+  // start, from what was read: a pipe is read once.
   const rwformat form = sniff(*fmt::in_channel(ch::rw));
-  fmt::open_in(ch::rw, path);
+  fmt::rewind(ch::rw);
   filing f{out, path, limits};
   read_file(f, form, path, written);
   fmt::close(ch::rw);

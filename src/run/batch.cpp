@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fmt/channel.h"
+#include "fmt/kept.h"
 #include "fmt/signals.h"
 #include "output/csv.h"
 #include "output/summary.h"
@@ -33,12 +34,16 @@ int batch(const options& o) {
   std::vector<std::string> lists;
   if (o.lists) lists = {f.rw_list, f.offset_list};
   guard(lists, f.pairs, batch_outputs(o, f));
+  // Every file read before its pair is read again by the pair: a pipe keeps
+  // what it gave.
+  fmt::keep_inputs(!o.plots_dir.empty() || o.match_ids);
   if (!o.plots_dir.empty()) {
     const std::vector<std::vector<std::string>> ids = stored_ids(f.pairs);
     guard(lists, f.pairs, batch_outputs(o, f, &ids));
   }
 
   if (o.match_ids) check_ids(o, f.pairs);
+  fmt::keep_inputs(false);
   // What the summary files and means.csv need of each pair: its own years.
   std::vector<pair_summary> summaries;
   std::vector<export_means> means;

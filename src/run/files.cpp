@@ -17,12 +17,16 @@
 
 namespace {
 
-// Why a file cannot be opened for reading, or 0. A FIFO is not waited for.
+// Why a file cannot be opened for reading, or 0. A FIFO is not waited for,
+// nor opened: its writer, let through by an open and a close, would meet a
+// pipe without a reader before the run reads it.
 int unreadable(const std::string& name) {
   if (name.find('\0') != name.npos) return ENOENT;
+  struct stat st;
+  if (::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+    return ::faccessat(AT_FDCWD, name.c_str(), R_OK, AT_EACCESS) == 0 ? 0 : errno;
   int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno;
-  struct stat st;
   int err = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
   ::close(fd);
   return err;
