@@ -10,6 +10,7 @@
 #include "fmt/channel.h"
 #include "fmt/io.h"
 #include "fmt/messages.h"
+#include "fmt/signals.h"
 
 namespace fmt {
 
@@ -37,6 +38,9 @@ thread_local end_hook hook = nullptr;
 
 [[noreturn]] void end(int status, const std::string& text) {
   if (hook) hook(status, text);
+  // A signal is ending the run already: its end is the one to see.
+  if (!claim_end())
+    for (;;) ::pause();
   say(text);
   std::exit(status);
 }

@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 namespace fmt {
 
@@ -104,7 +106,48 @@ int check(const std::string& final, bool& in_place) {
   return 0;
 }
 
+// The gate of the writing stretches: how many threads are inside one, and
+// whether the signal path has shut it.
+struct gate {
+  std::mutex m;                // guards inside and shut
+  std::condition_variable cv;  // inside fell to 0 (the signal path waits); never for shut
+  int inside = 0;
+  bool shut = false;
+};
+// Never destroyed: a thread may wait at it while the process ends.
+gate& writers = *new gate;
+thread_local int depth = 0;  // stretches this thread is in
+
+// A name beside final's for a file of this process: "." + its base name +
+// ".tmp-PID-N", entered in the table before it exists.
+std::string temp_name(const std::string& final) {
+  size_t slash = final.rfind('/');
+  std::string dir = slash == final.npos ? "" : final.substr(0, slash + 1);
+  std::string base = final.substr(dir.size()).substr(0, 200);
+  return dir + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+}
+
 }  // namespace
+
+writing::writing() {
+  if (depth++ > 0) return;
+  std::unique_lock<std::mutex> lock(writers.m);
+  // Shut: the process is ending by a signal, and this thread with it.
+  writers.cv.wait(lock, [] { return !writers.shut; });
+  writers.inside++;
+}
+
+writing::~writing() {
+  if (--depth > 0) return;
+  std::lock_guard<std::mutex> lock(writers.m);
+  if (--writers.inside == 0 && writers.shut) writers.cv.notify_all();
+}
+
+void stop_writing() {
+  std::unique_lock<std::mutex> lock(writers.m);
+  writers.shut = true;
+  writers.cv.wait(lock, [] { return writers.inside == 0; });
+}
 
 signals_held::signals_held() {
   sigset_t s;
@@ -127,13 +170,9 @@ int stage(std::string_view name, staged& f) {
     f.fd = ::open(f.final.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     return f.fd < 0 ? errno : 0;
   }
-  size_t slash = f.final.rfind('/');
-  std::string dir = slash == f.final.npos ? "" : f.final.substr(0, slash + 1);
-  std::string base = f.final.substr(dir.size()).substr(0, 200);
-  signals_held q;
+  writing w;
   for (;;) {
-    f.temp = dir + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
-             std::to_string(serial++);
+    f.temp = temp_name(f.final);
     // In the table before it exists, so that no signal can leave it behind.
     f.slot = enter(f.temp);
     if (f.slot < 0) return EMFILE;
@@ -156,7 +195,7 @@ int commit(staged& f) {
   }
   f.fd = -1;
   if (f.temp.empty()) return 0;
-  signals_held q;
+  writing w;
   if (::rename(f.temp.c_str(), f.final.c_str()) != 0) return errno;
   leave(f.slot);
   f.slot = -1;
@@ -165,7 +204,6 @@ int commit(staged& f) {
 }
 
 void discard(staged& f) {
-  signals_held q;
   if (f.fd >= 0) ::close(f.fd);
   f.fd = -1;
   if (f.temp.empty()) return;
@@ -173,6 +211,46 @@ void discard(staged& f) {
   leave(f.slot);
   f.slot = -1;
   f.temp.clear();
+}
+
+void keep_earlier(const staged& f, kept_file& k) {
+  k = kept_file{};
+  struct stat st;
+  if (f.temp.empty() || ::lstat(f.final.c_str(), &st) != 0) return;
+  k.existed = true;
+  if (!S_ISREG(st.st_mode)) return;
+  writing w;
+  for (;;) {
+    k.link = temp_name(f.final);
+    k.slot = enter(k.link);
+    if (k.slot < 0) break;
+    if (::link(f.final.c_str(), k.link.c_str()) == 0) return;
+    const int e = errno;
+    leave(k.slot);
+    k.slot = -1;
+    // Without a link (a file system that has none) the file cannot be put
+    // back: its group is replaced as before, one rename after another.
+    if (e != EEXIST) break;
+  }
+  k.link.clear();
+}
+
+bool put_back(const staged& f, kept_file& k) {
+  writing w;
+  if (!k.existed) return ::unlink(f.final.c_str()) == 0;
+  if (k.link.empty() || ::rename(k.link.c_str(), f.final.c_str()) != 0) return false;
+  leave(k.slot);
+  k.slot = -1;
+  k.link.clear();
+  return true;
+}
+
+void forget(kept_file& k) {
+  if (k.link.empty()) return;
+  ::unlink(k.link.c_str());
+  leave(k.slot);
+  k.slot = -1;
+  k.link.clear();
 }
 
 void remove_temps() noexcept {

@@ -38,9 +38,8 @@ int commit(staged& f);
 // as it was.
 void discard(staged& f);
 
-// SIGINT, SIGTERM and SIGHUP held off in this thread while it lives, so that
-// a temporary file, or a group of renames, is made whole before a handler
-// runs.
+// SIGINT, SIGTERM and SIGHUP blocked in this thread while it lives (and in
+// every thread it starts meanwhile, which inherits them blocked).
 struct signals_held {
   sigset_t old;
   signals_held();
@@ -48,6 +47,34 @@ struct signals_held {
   signals_held(const signals_held&) = delete;
   signals_held& operator=(const signals_held&) = delete;
 };
+
+// A stretch in which this thread creates, writes or renames files (nested
+// ones count as the outer one). The signal path waits for those under way
+// and lets no new one begin: stop_writing returns once no thread is inside
+// one, and every later one waits for the process to end. A stretch holds
+// nothing but calls on the file system, so that none waits on another.
+struct writing {
+  writing();
+  ~writing();
+  writing(const writing&) = delete;
+  writing& operator=(const writing&) = delete;
+};
+void stop_writing();
+
+// The file that f's commit would replace, kept under a name of its own (a
+// hard link beside it, in the table of temporary files) until the group
+// that f belongs to is in place, so that it can be put back.
+struct kept_file {
+  bool existed = false;  // the final name had a file; put back means removing it otherwise
+  std::string link;      // its hard link; empty when none could be made
+  int slot = -1;
+};
+void keep_earlier(const staged& f, kept_file& k);
+// The earlier file back under f's final name (or none, as there was none),
+// after f's commit; false when it could not be put back.
+bool put_back(const staged& f, kept_file& k);
+// The link let go once the group is in place.
+void forget(kept_file& k);
 
 // Remove every temporary file of the process. Safe in a signal handler and
 // while other threads stage and commit.

@@ -48,7 +48,7 @@ std::string result_name(const name30& rw_name) {
 
 namespace {
 
-void column(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads) {
+void column(const run_tables& r, const pair_tables& p, int32_t k, row_crew* rows) {
   const int32_t n = p.series_count;
   vec<fmt::text<35>, max_series> headings;
   for (int32_t i = 1; i <= n; i++) {
@@ -63,7 +63,7 @@ void column(const run_tables& r, const pair_tables& p, int32_t k, int32_t thread
   name30 row_format("(1x,i4,    f11.6)");
   std::memcpy(row_format.c + 7, count, 4);
   const fmt::program row = fmt::compile(row_format.all());
-  column_rows(p, r.file_first_year(k), r.file_last_year(k), row, threads);
+  column_rows(p, r.file_first_year(k), r.file_last_year(k), row, rows);
 }
 
 // Each series' increments from its second year on, in the decade layout.
@@ -78,12 +78,12 @@ void decade(const pair_tables& p) {
 
 }  // namespace
 
-void result(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads) {
-  result(r, p, k, result_name(r.rw_file_names(k)), threads);
+void result(const run_tables& r, const pair_tables& p, int32_t k, row_crew* rows) {
+  result(r, p, k, result_name(r.rw_file_names(k)), rows);
 }
 
 void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name,
-            int32_t threads) {
+            row_crew* rows) {
   fmt::open_out(ch::result, name);
   // The name as shown: 30 columns, or all of a longer one.
   fmt::text<34> shown(name);
@@ -92,7 +92,7 @@ void result(const run_tables& r, const pair_tables& p, int32_t k, const std::str
              {fmt::txt(s.data(), int32_t(s.size()))});
   if (r.output_layout == 1 || r.output_layout == 2) {
     fmt::write(ch::result, fmt::fixed<"(1x,a)">(), {it(r.rw_file_names(k))});
-    if (r.output_layout == 1) column(r, p, k, threads);
+    if (r.output_layout == 1) column(r, p, k, rows);
     if (r.output_layout == 2) decade(p);
   }
   fmt::close(ch::result);

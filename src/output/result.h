@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "output/rows.h"
 #include "tables/tables.h"
 
 // The result file's name for a ring-width file's name, as the dialogue makes
@@ -14,7 +15,8 @@ std::string result_name(const name30& rw_name);
 std::string result_path(std::string_view rw_name, std::string_view dir);
 
 // Writes the result file under name; without it, under result_name. The
-// Column layout's rows are formatted on as many threads.
+// Column layout's rows are formatted on the crew's threads (none: on this
+// thread).
 void result(const run_tables& r, const pair_tables& p, int32_t k, const std::string& name,
-            int32_t threads = 1);
-void result(const run_tables& r, const pair_tables& p, int32_t k, int32_t threads = 1);
+            row_crew* rows = nullptr);
+void result(const run_tables& r, const pair_tables& p, int32_t k, row_crew* rows = nullptr);

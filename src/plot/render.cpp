@@ -38,7 +38,7 @@ const char* save_device(std::string_view name) {
 }
 
 void show(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          painter paint) {
+          const painter& paint) {
   if (!has_points(p)) return;
   paint_result r = paint(s, p, kind, title, -1);
   switch (r.how) {
@@ -57,7 +57,7 @@ void show(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
 }
 
 bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          const std::string& name, painter paint) {
+          const std::string& name, const painter& paint) {
   // PLplot would ask the console for a missing name.
   if (name.empty()) {
     fmt::write(fmt::con, fixed<"(15x,'No file name given: the plot is not saved')">(), {});

@@ -9,13 +9,13 @@
 
 // Draws on the screen.
 void show(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          painter paint);
+          const painter& paint);
 
 // Saves into the file `name`, on the device its extension asks for (save_
 // device), whole or not at all: an earlier file of that name stays as it was
 // unless the drawing succeeded. Returns whether the plot was saved.
 bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          const std::string& name, painter paint);
+          const std::string& name, const painter& paint);
 
 // .pdf, .png and .svg (in any case) PLplot's cairo devices of that format,
 // any other name its PostScript colour device.

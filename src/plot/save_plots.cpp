@@ -49,7 +49,7 @@ bool plot_format_named(std::string_view name, plot_format& f) {
 
 int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name30& file_name,
                    std::string_view result_name, std::string_view dir, plot_format f,
-                   painter paint) {
+                   const painter& paint) {
   std::string stem(dir);
   if (!stem.empty() && stem.back() != '/') stem += '/';
   stem += result_name;

@@ -20,4 +20,4 @@ bool plot_format_named(std::string_view name, plot_format& f);
 // were saved.
 int32_t save_plots(const pair_tables& t, int32_t first, int32_t last, const name30& file_name,
                    std::string_view result_name, std::string_view dir, plot_format f,
-                   painter paint = paint_in_child);
+                   const painter& paint);

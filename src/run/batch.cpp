@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "fmt/channel.h"
-#include "fmt/signals.h"
 #include "compute/basal.h"
 #include "output/csv.h"
 #include "output/summary.h"
@@ -28,10 +27,7 @@ std::string means_path(const std::string& dir) {
 
 }  // namespace
 
-int batch(const options& o) {
-  // Interrupted, or writing into a closed pipe, the run leaves every file
-  // whole or as it was, as the dialogue does.
-  fmt::guard_signals();
+int batch(const options& o, runtime& rt) {
   // The readers print the dialogue's texts; a batch run shows its own lines.
   static fmt::null_sink nowhere;
   fmt::attach_console(nullptr, &nowhere);
@@ -70,7 +66,7 @@ int batch(const options& o) {
   std::vector<std::unique_ptr<export_means>> means;
   if (o.csv)
     for (int32_t k = 1; k <= r->file_count; k++) means.push_back(std::make_unique<export_means>());
-  work_pairs(*r, o, f.pairs, means, [&](int32_t k, const pair_tables& pk, const pair_report& rep) {
+  work_pairs(*r, o, f.pairs, means, rt, [&](int32_t k, const pair_tables& pk, const pair_report& rep) {
     file_pair(*r, pk, k);
     if (!o.quiet) {
       const pair_files& pf = f.pairs[size_t(k - 1)];

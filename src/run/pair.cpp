@@ -23,12 +23,12 @@ std::string last_component(const std::string& path) {
 
 // Every plot of the pair as files; a plot that could not be saved is a warning.
 int32_t plots(const run_tables& r, const pair_tables& p, int32_t k, const options& o,
-              const pair_files& f, std::vector<std::string>& warnings) {
+              const pair_files& f, fork_guard& forks, std::vector<std::string>& warnings) {
   plot_format form = plot_format::png;
   plot_format_named(o.plot_format, form);
   make_dirs(o.plots_dir);
   const int32_t saved = save_plots(p, r.file_first_year(k), r.file_last_year(k), r.rw_file_names(k),
-                                   last_component(f.result), o.plots_dir, form);
+                                   last_component(f.result), o.plots_dir, form, in_child(forks));
   if (saved < p.series_count + 1)
     warnings.push_back(f.rw + ": " + std::to_string(p.series_count + 1 - saved) +
                        " of its " + std::to_string(p.series_count + 1) + " plots not saved");
@@ -71,7 +71,7 @@ void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pai
 }
 
 void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
-                  pair_report& rep, export_means* means, int32_t threads) {
+                  pair_report& rep, export_means* means, const pair_threads& t) {
   read_series(r, p, k, f.rw);
   rw_notes(p, f, rep.warnings);
   const std::string why = o.match_ids ? by_id(r, p, f) : by_position(r, p, k, o, f);
@@ -79,12 +79,12 @@ void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, co
   if (!why.empty()) fmt::stop(why, 1);
   basal(r, p, k);
   make_dirs(o.output_dir);
-  result(r, p, k, f.result, threads);
+  result(r, p, k, f.result, t.rows);
   if (o.csv) {
     series_csv(f.result + ".csv", f.rw, p);
     if (means) export_pair(p, r.file_first_year(k), r.file_last_year(k), *means);
   }
-  if (!o.plots_dir.empty()) rep.plots = plots(r, p, k, o, f, rep.warnings);
+  if (!o.plots_dir.empty()) rep.plots = plots(r, p, k, o, f, *t.forks, rep.warnings);
   rep.series = p.series_count;
   rep.first = r.file_first_year(k);
   rep.last = r.file_last_year(k);

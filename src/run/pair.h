@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "output/rows.h"
 #include "run/files.h"
 #include "run/options.h"
 #include "tables/tables.h"
+#include "threads/fork_guard.h"
 
 struct pair_report {
   int32_t series = 0;            // series read
@@ -25,6 +27,12 @@ void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pai
 // beside its result and its yearly means go to means (for means.csv at the
 // end). The pair's means are not filed in the run's tables: the caller does
 // that (file_pair), in pair order.
-// The result's rows are formatted on threads of their own.
+// What the pair may use of the run's threads: a crew for the result's rows
+// (none: on this thread), and, with --plots, the threads to end while the
+// drawing process is forked.
+struct pair_threads {
+  row_crew* rows = nullptr;
+  fork_guard* forks = nullptr;
+};
 void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
-                  pair_report& rep, export_means* means = nullptr, int32_t threads = 1);
+                  pair_report& rep, export_means* means = nullptr, const pair_threads& t = {});

@@ -5,7 +5,8 @@
 
 using fmt::con;
 
-bool plotsel(const run_tables& r, const pair_tables& p, int32_t k) {
+bool plotsel(const run_tables& r, const pair_tables& p, int32_t k, fork_guard& forks) {
+  const painter paint = in_child(forks);
   int32_t plot_kind = 0, series_index = 0;
   for (;;) {
     fmt::write(con, fmt::fixed<"(/1x,'Data Plotting Selections.')">(), {});
@@ -19,12 +20,12 @@ bool plotsel(const run_tables& r, const pair_tables& p, int32_t k) {
       for (series_index = 1; series_index <= p.series_count; series_index++) {
         plot_kind = 1;
         display(plot_kind, series_index, p, r.file_first_year(k), r.file_last_year(k),
-                r.rw_file_names(k));
+                r.rw_file_names(k), paint);
         if (plot_kind == 0) break;
       }
     } else if (plot_kind == 2) {
       display(plot_kind, series_index, p, r.file_first_year(k), r.file_last_year(k),
-              r.rw_file_names(k));
+              r.rw_file_names(k), paint);
     } else {
       return plot_kind == 3;
     }

@@ -2,5 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "tables/tables.h"
+#include "threads/fork_guard.h"
 
-bool plotsel(const run_tables& r, const pair_tables& p, int32_t k);
+// The plots are drawn in a process forked while the run's threads are ended.
+bool plotsel(const run_tables& r, const pair_tables& p, int32_t k, fork_guard& forks);

@@ -9,7 +9,6 @@
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
-#include "fmt/signals.h"
 #include "input/offsets.h"
 #include "input/series.h"
 #include "output/result.h"
@@ -69,8 +68,8 @@ void guard_dialogue(const run_tables& r) {
 
 }  // namespace
 
-int run() {
-  fmt::guard_signals();
+int run(runtime& rt) {
+  row_crew rows(rt.pool());
   // Both sets of tables are large: kept off the stack, for the whole run.
   static auto r = std::make_unique<run_tables>();
   static auto p = std::make_unique<pair_tables>();
@@ -85,8 +84,8 @@ int run() {
     offsets(*r, *p, k);
     basal(*r, *p, k);
     file_pair(*r, *p, k);
-    result(*r, *p, k, row_threads());
-    if (plotsel(*r, *p, k)) break;
+    result(*r, *p, k, &rows);
+    if (plotsel(*r, *p, k, rt)) break;
   }
   summary(*r);
   fmt::close(ch::ba);

@@ -1,7 +1,7 @@
 #include "run/workers.h"
 
+#include <algorithm>
 #include <string>
-#include <thread>
 
 #include "fmt/channel.h"
 #include "fmt/fail.h"
@@ -20,7 +20,7 @@ struct ended {
 
 struct worker {
   std::unique_ptr<pair_tables> p = std::make_unique<pair_tables>();
-  std::thread thread;
+  bool under_way = false;  // posted to its thread of the pool, not yet waited for
   int32_t k = 0;
   pair_report rep;
   fmt::held_group files;
@@ -32,7 +32,7 @@ struct worker {
 // thread's, its console goes nowhere, and every file it writes waits for the
 // caller's commit.
 void work(worker& w, run_tables& r, const options& o, const pair_files& f, export_means* means,
-          int32_t threads) {
+          const pair_threads& threads) {
   static fmt::null_sink nowhere;
   fmt::set_end_hook(throw_end);
   fmt::attach_console(nullptr, &nowhere);
@@ -53,8 +53,8 @@ void work(worker& w, run_tables& r, const options& o, const pair_files& f, expor
 }  // namespace
 
 int32_t worker_count(const options& o) {
-  // The drawing processes are forked, which a process of one thread does
-  // safely: with plots the pairs come one after the other.
+  // The drawing processes are forked while the process has no other
+  // thread: with plots the pairs come one after the other.
   if (!o.plots_dir.empty()) return 1;
   if (o.jobs > 0) return o.jobs;
   // The rule the rows' formatting threads follow too.
@@ -62,9 +62,11 @@ int32_t worker_count(const options& o) {
 }
 
 void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& pairs,
-                std::vector<std::unique_ptr<export_means>>& means, const pair_done& done) {
+                std::vector<std::unique_ptr<export_means>>& means, runtime& rt,
+                const pair_done& done) {
   const int32_t n = int32_t(pairs.size());
-  const int32_t count = std::min(worker_count(o), n);
+  const int32_t count = std::min({worker_count(o), n, std::max(rt.pool().size(), 1)});
+  row_crew rows(rt.pool());
   std::vector<worker> workers(size_t(count > 0 ? count : 0));
   for (worker& w : workers) {
     init_pair(*w.p);
@@ -78,14 +80,20 @@ void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& 
     export_means* m = means.empty() ? nullptr : means[size_t(k - 1)].get();
     // One at a time: on this thread, when it comes to be handled.
     if (count == 1) return;
-    w.thread = std::thread(work, std::ref(w), std::ref(r), std::cref(o), std::cref(pairs[size_t(k - 1)]), m, 1);
+    const pair_files& f = pairs[size_t(k - 1)];
+    w.under_way = true;
+    rt.pool().post((k - 1) % count, [&w, &r, &o, &f, m] { work(w, r, o, f, m, {}); });
+  };
+  auto join = [&](int32_t slot) {
+    worker& w = workers[size_t(slot)];
+    if (w.under_way) rt.pool().wait(slot);
+    w.under_way = false;
   };
   // The run's end, met here or in a worker, waits for the pairs under way:
   // their held files are then dropped, and no thread runs on while the
   // process ends.
   auto finish = [&](ended end) {  // a copy: the workers go first
-    for (worker& other : workers)
-      if (other.thread.joinable()) other.thread.join();
+    for (int32_t slot = 0; slot < count; slot++) join(slot);
     workers.clear();
     fmt::set_end_hook(nullptr);
     fmt::end_run(end.status, end.text);
@@ -96,9 +104,9 @@ void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& 
     worker& w = workers[size_t((k - 1) % count)];
     if (count == 1)
       work(w, r, o, pairs[size_t(k - 1)], means.empty() ? nullptr : means[size_t(k - 1)].get(),
-           o.plots_dir.empty() ? row_threads() : 1);
+           {&rows, &rt});
     else
-      w.thread.join();
+      join((k - 1) % count);
     try {
       for (const std::string& line : w.rep.warnings) warn(line);
       if (w.failed) finish(w.end);

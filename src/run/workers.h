@@ -12,18 +12,21 @@
 #include "run/options.h"
 #include "run/pair.h"
 #include "tables/tables.h"
+#include "threads/runtime.h"
 
 // How many pairs are worked on at once: --jobs, else the machine's cores,
 // at most 4 (beyond that the disk, not the cores, sets the pace, and each
 // pair's tables take 3.4 MB); one with --plots. With one, the pairs are
-// worked on by the calling thread.
+// worked on by the calling thread. The run's pool has as many threads.
 int32_t worker_count(const options& o);
 
-// Works on pairs 1..n, then calls done(k, p, rep) for each in order, on the
+// Works on pairs 1..n on the threads of rt's pool (pair k on thread
+// (k - 1) % the worker count), then calls done(k, p, rep) for each in order, on the
 // calling thread, once pair k's files have replaced their earlier ones; p
 // holds pair k's tables until done returns. A stop or failure in pair k
 // ends the run there, after its warnings, once the pairs under way are
 // finished and their files removed.
 using pair_done = std::function<void(int32_t k, const pair_tables& p, const pair_report& rep)>;
 void work_pairs(run_tables& r, const options& o, const std::vector<pair_files>& pairs,
-                std::vector<std::unique_ptr<export_means>>& means, const pair_done& done);
+                std::vector<std::unique_ptr<export_means>>& means, runtime& rt,
+                const pair_done& done);

@@ -12,6 +12,7 @@
 
 #include "fmt/channel.h"
 #include "plot/save_plots.h"
+#include "threads/pool.h"
 #include "plot_recorder.h"
 
 namespace {
@@ -68,9 +69,25 @@ TEST(plot_save_plots, formats_by_name) {
   for (const char* bad : {"PNG", "eps", "", "png "}) EXPECT_FALSE(plot_format_named(bad, f)) << bad;
 }
 
+// Threads like a run's, ended for each fork: the drawing process is forked
+// from a process of one thread.
+struct pool_for_forks final : fork_guard {
+  thread_pool pool{2};
+  int32_t forks = 0, not_alone = 0;
+  void alone() override {
+    pool.stop();
+    forks++;
+    int32_t threads = 0;
+    for ([[maybe_unused]] auto& t : std::filesystem::directory_iterator("/proc/self/task")) threads++;
+    if (threads != 1) not_alone++;
+  }
+  void together() override { pool.start(); }
+};
+
 // Every format drawn by PLplot itself, each file checked by a program that
 // reads that format.
 TEST(plot_save_plots, each_series_and_the_means_in_every_format) {
+  pool_for_forks threads;
   struct { plot_format f; const char* ext; const char* check; } cases[] = {
       {plot_format::png, "png", "identify -format '%m %w' {} | grep -qx 'PNG 720'"},
       {plot_format::svg, "svg", "identify -format '%m' {} | grep -qx SVG"},
@@ -82,7 +99,8 @@ TEST(plot_save_plots, each_series_and_the_means_in_every_format) {
     scratch w;
     int32_t saved = -1;
     fmt::flush_console();
-    saved = save_plots(*t, 1900, 1904, name30("site1.rwl"), "site1_BAI", w.dir.string(), c.f);
+    saved = save_plots(*t, 1900, 1904, name30("site1.rwl"), "site1_BAI", w.dir.string(), c.f,
+                       in_child(threads));
     EXPECT_EQ(saved, 3) << c.ext;
     std::string e = std::string(".") + c.ext;
     std::set<std::string> want = {"site1_BAI_core1a" + e, "site1_BAI_core1b" + e,
@@ -94,6 +112,8 @@ TEST(plot_save_plots, each_series_and_the_means_in_every_format) {
       EXPECT_TRUE(runs(check)) << check;
     }
   }
+  EXPECT_EQ(threads.forks, 12);
+  EXPECT_EQ(threads.not_alone, 0);
 }
 
 // Identifiers as file names: trimmed, unsafe characters replaced, and a
