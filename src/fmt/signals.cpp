@@ -99,7 +99,11 @@ signal_taker::signal_taker() {
   start();
 }
 
-signal_taker::~signal_taker() { stop(); }
+// The thread goes on taking signals until the process ends: a run that has
+// replaced its files and is on its way out still ends by a signal as any run.
+signal_taker::~signal_taker() {
+  if (thread_.joinable()) thread_.detach();
+}
 
 void signal_taker::stop() {
   if (!thread_.joinable()) return;

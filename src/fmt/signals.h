@@ -22,7 +22,8 @@ class signal_taker {
   signal_taker(const signal_taker&) = delete;
   signal_taker& operator=(const signal_taker&) = delete;
   // The taking thread ended and started again, for a fork: a signal that
-  // comes meanwhile waits, blocked, for the next thread.
+  // comes meanwhile waits, blocked, for the next thread. Unless stopped, the
+  // thread lives until the process ends.
   void stop();
   void start();
 
