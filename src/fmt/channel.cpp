@@ -59,15 +59,20 @@ channel* slot(int32_t unit) { return unit >= 0 && unit < max_unit ? &units[unit]
 struct shared_sink final : sink {
   fd_sink out{1};
   mutable std::mutex m;
+  // Writes that may wait for a slow reader, which the signal path lets end
+  // before its own line.
   bool put(const char* s, int32_t len, bool end_line) override {
+    speaking now;
     std::lock_guard<std::mutex> hold(m);
     return out.put(s, len, end_line);
   }
   bool flush() override {
+    speaking now;
     std::lock_guard<std::mutex> hold(m);
     return out.flush();
   }
   bool finish() override {
+    speaking now;
     std::lock_guard<std::mutex> hold(m);
     return out.finish();
   }

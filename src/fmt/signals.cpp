@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include "fmt/whole.h"
 
@@ -21,6 +23,24 @@ int wake[2] = {-1, -1};
 std::atomic<bool> ending{false};
 
 constexpr int run_signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The gate of one kind of stretch: how many threads are inside one, and
+// whether the signal path has shut it.
+struct gate {
+  std::mutex m;                // guards inside and shut
+  std::condition_variable cv;  // inside fell to 0 (the signal path waits); never for shut
+  int inside = 0;
+  bool shut = false;
+};
+// Never destroyed: a thread may wait at one while the process ends.
+gate* const gates = new gate[2];
+thread_local int depth[2] = {0, 0};  // stretches of each kind this thread is in
+
+void stop(gate& g) {
+  std::unique_lock<std::mutex> lock(g.m);
+  g.shut = true;
+  g.cv.wait(lock, [&] { return g.inside == 0; });
+}
 
 void put(const char* s) {
   size_t n = std::strlen(s);
@@ -49,6 +69,7 @@ void on_signal(int sig) {
     for (;;) ::pause();
   stop_writing();
   remove_temps();
+  stop_speaking();
   const char* name = sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "SIGHUP";
   put(" Run interrupted by ");
   put(name);
@@ -74,6 +95,25 @@ void take() {
 }
 
 }  // namespace
+
+stretch::stretch(int kind) : kind_(kind) {
+  if (depth[kind]++ > 0) return;
+  gate& g = gates[kind];
+  std::unique_lock<std::mutex> lock(g.m);
+  // Shut: the process is ending by a signal, and this thread with it.
+  g.cv.wait(lock, [&] { return !g.shut; });
+  g.inside++;
+}
+
+stretch::~stretch() {
+  if (--depth[kind_] > 0) return;
+  gate& g = gates[kind_];
+  std::lock_guard<std::mutex> lock(g.m);
+  if (--g.inside == 0 && g.shut) g.cv.notify_all();
+}
+
+void stop_writing() { stop(gates[0]); }
+void stop_speaking() { stop(gates[1]); }
 
 bool claim_end() { return !ending.exchange(true); }
 

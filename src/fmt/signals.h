@@ -31,6 +31,35 @@ class signal_taker {
   std::thread thread_;  // started and joined by the thread that made this
 };
 
+// Stretches that the signal path waits for: a thread inside one is let
+// finish it, and none begins once the path has come to it (the thread then
+// waits for the process to end). A stretch holds nothing but calls on the
+// system, so that none waits on another; nested ones count as the outer.
+// writing: creating, writing or renaming a file, making a directory.
+// speaking: a line on standard output or standard error, which may wait for
+// a slow reader: the path waits for those only once no file is left to
+// remove, and its own line then comes last.
+class stretch {
+ public:
+  stretch(const stretch&) = delete;
+  stretch& operator=(const stretch&) = delete;
+
+ protected:
+  explicit stretch(int kind);
+  ~stretch();
+
+ private:
+  int kind_;
+};
+struct writing : stretch {
+  writing() : stretch(0) {}
+};
+struct speaking : stretch {
+  speaking() : stretch(1) {}
+};
+void stop_writing();
+void stop_speaking();
+
 // The one end of the process, which the signal path and an ordinary end
 // race for: true for the first that asks. The loser waits for the winner to
 // end the process.

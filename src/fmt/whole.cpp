@@ -10,9 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 
 namespace fmt {
 
@@ -106,17 +104,6 @@ int check(const std::string& final, bool& in_place) {
   return 0;
 }
 
-// The gate of the writing stretches: how many threads are inside one, and
-// whether the signal path has shut it.
-struct gate {
-  std::mutex m;                // guards inside and shut
-  std::condition_variable cv;  // inside fell to 0 (the signal path waits); never for shut
-  int inside = 0;
-  bool shut = false;
-};
-// Never destroyed: a thread may wait at it while the process ends.
-gate& writers = *new gate;
-thread_local int depth = 0;  // stretches this thread is in
 
 // A name beside final's for a file of this process: "." + its base name +
 // ".tmp-PID-N", entered in the table before it exists.
@@ -128,26 +115,6 @@ std::string temp_name(const std::string& final) {
 }
 
 }  // namespace
-
-writing::writing() {
-  if (depth++ > 0) return;
-  std::unique_lock<std::mutex> lock(writers.m);
-  // Shut: the process is ending by a signal, and this thread with it.
-  writers.cv.wait(lock, [] { return !writers.shut; });
-  writers.inside++;
-}
-
-writing::~writing() {
-  if (--depth > 0) return;
-  std::lock_guard<std::mutex> lock(writers.m);
-  if (--writers.inside == 0 && writers.shut) writers.cv.notify_all();
-}
-
-void stop_writing() {
-  std::unique_lock<std::mutex> lock(writers.m);
-  writers.shut = true;
-  writers.cv.wait(lock, [] { return writers.inside == 0; });
-}
 
 signals_held::signals_held() {
   sigset_t s;

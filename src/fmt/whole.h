@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "fmt/signals.h"
+
 namespace fmt {
 
 struct staged {
@@ -48,18 +50,6 @@ struct signals_held {
   signals_held& operator=(const signals_held&) = delete;
 };
 
-// A stretch in which this thread creates, writes or renames files (nested
-// ones count as the outer one). The signal path waits for those under way
-// and lets no new one begin: stop_writing returns once no thread is inside
-// one, and every later one waits for the process to end. A stretch holds
-// nothing but calls on the file system, so that none waits on another.
-struct writing {
-  writing();
-  ~writing();
-  writing(const writing&) = delete;
-  writing& operator=(const writing&) = delete;
-};
-void stop_writing();
 
 // The file that f's commit would replace, kept under a name of its own (a
 // hard link beside it, in the table of temporary files) until the group
