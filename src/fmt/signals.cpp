@@ -87,7 +87,7 @@ void take() {
     ssize_t n = ::read(wake[0], &b, 1);
     if (n < 0 && errno == EINTR) continue;
     if (n == 1 && b != 0) end_by(b);
-    if (n == 1 || n == 0) break;
+    break;
   }
   // Blocked again before the thread ends: a signal that comes from now on
   // waits for the next taking thread.
