@@ -104,7 +104,6 @@ int check(const std::string& final, bool& in_place) {
   return 0;
 }
 
-
 // A name beside final's for a file of this process: "." + its base name +
 // ".tmp-PID-N", entered in the table before it exists.
 std::string temp_name(const std::string& final) {
@@ -182,8 +181,11 @@ void discard(staged& f) {
 
 void keep_earlier(const staged& f, kept_file& k) {
   k = kept_file{};
+  // Written in place (a device, a pipe): nothing is replaced, nothing to keep.
+  if (f.temp.empty()) return;
+  k.renamed = true;
   struct stat st;
-  if (f.temp.empty() || ::lstat(f.final.c_str(), &st) != 0) return;
+  if (::lstat(f.final.c_str(), &st) != 0) return;
   k.existed = true;
   if (!S_ISREG(st.st_mode)) return;
   writing w;
@@ -203,6 +205,7 @@ void keep_earlier(const staged& f, kept_file& k) {
 }
 
 bool put_back(const staged& f, kept_file& k) {
+  if (!k.renamed) return true;
   writing w;
   if (!k.existed) return ::unlink(f.final.c_str()) == 0;
   if (k.link.empty() || ::rename(k.link.c_str(), f.final.c_str()) != 0) return false;

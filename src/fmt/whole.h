@@ -55,6 +55,7 @@ struct signals_held {
 // hard link beside it, in the table of temporary files) until the group
 // that f belongs to is in place, so that it can be put back.
 struct kept_file {
+  bool renamed = false;  // f is renamed over its final name (not written in place)
   bool existed = false;  // the final name had a file; put back means removing it otherwise
   std::string link;      // its hard link; empty when none could be made
   int slot = -1;
