@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,7 @@ using held_list = std::vector<std::pair<int32_t, output>>;
 thread_local held_list closed_held;  // awaiting commit_held
 thread_local bool hold_all = false;  // every output of this thread held
 thread_local memory_files* in_memory = nullptr;
+thread_local rename_faults* faults = nullptr;
 thread_local source* con_in = nullptr;
 thread_local sink* con_out = nullptr;
 
@@ -60,15 +62,20 @@ channel* slot(int32_t unit) { return unit >= 0 && unit < max_unit ? &units[unit]
 struct shared_sink final : sink {
   fd_sink out{1};
   mutable std::mutex m;
+  // Writes that may wait for a slow reader, which the signal path lets end
+  // before its own line.
   bool put(const char* s, int32_t len, bool end_line) override {
+    speaking now;
     std::lock_guard<std::mutex> hold(m);
     return out.put(s, len, end_line);
   }
   bool flush() override {
+    speaking now;
     std::lock_guard<std::mutex> hold(m);
     return out.flush();
   }
   bool finish() override {
+    speaking now;
     std::lock_guard<std::mutex> hold(m);
     return out.finish();
   }
@@ -178,7 +185,9 @@ void open_out(int32_t unit, std::string_view name, bool hold) {
     c->own_out = std::make_unique<memory_sink>();
   } else {
     if (int e = stage(name, o.file)) fail_os(e, "OPEN", unit);
-    c->own_out = std::make_unique<fd_sink>(o.file.fd);
+    auto to = std::make_unique<fd_sink>(o.file.fd);
+    to->file_writes = !o.file.temp.empty();
+    c->own_out = std::move(to);
   }
   c->out = c->own_out.get();
   c->named = true;
@@ -220,23 +229,66 @@ void close(int32_t unit) {
 
 namespace {
 
-// Replaces the earlier files of the group together, or none of them.
+// An output's earlier file, kept until its group is in place.
+struct earlier {
+  kept_file file;                    // on disk
+  std::optional<std::string> text;   // in memory: its text, when there was one
+};
+
+void keep(const output& o, earlier& e) {
+  if (!o.in_memory) return keep_earlier(o.file, e.file);
+  auto at = in_memory->files.find(o.name);
+  if (at != in_memory->files.end()) e.text = at->second;
+}
+
+// The output's rename, or the failure the seam asks for in its place.
+int rename_in(output& o) {
+  if (faults && ++faults->seen == faults->fail_at) return faults->err;
+  return place(o);
+}
+
+// The earlier file back in the place of the new one.
+void restore(output& o, earlier& e) {
+  if (!o.in_memory) {
+    put_back(o.file, e.file);
+    return;
+  }
+  if (e.text)
+    in_memory->files[o.name] = std::move(*e.text);
+  else
+    in_memory->files.erase(o.name);
+}
+
+// Replaces the earlier files of the group together, or none of them: each
+// earlier file is kept (a hard link) until the last rename is done, and
+// those already replaced are put back when one fails. The signal path waits
+// for the whole group.
 void commit_list(held_list group) {
-  signals_held whole_group;
-  // A directory that has come to stand at one of the names since its open
-  // would stop the group halfway: look first, replace after.
-  for (auto& [unit, o] : group) {
-    struct stat st;
-    if (o.in_memory || ::stat(o.file.final.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-    for (auto& g : group) drop(g.second);
-    fail_os(EISDIR, "CLOSE", unit);
-  }
-  for (size_t i = 0; i < group.size(); i++) {
-    if (int e = place(group[i].second)) {
-      for (size_t j = i; j < group.size(); j++) drop(group[j].second);
-      fail_os(e, "CLOSE", group[i].first);
+  int err = 0;
+  size_t failed = 0;
+  {
+    writing whole_group;
+    // A directory that has come to stand at one of the names since its open
+    // would stop the group halfway: look first, replace after.
+    for (size_t i = 0; i < group.size() && !err; i++) {
+      const output& o = group[i].second;
+      struct stat st;
+      if (o.in_memory || ::stat(o.file.final.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+      err = EISDIR;
+      failed = i;
     }
+    std::vector<earlier> kept(err ? 0 : group.size());
+    for (size_t i = 0; i < kept.size(); i++) keep(group[i].second, kept[i]);
+    for (size_t i = 0; i < kept.size() && !err; i++) {
+      if ((err = rename_in(group[i].second)) == 0) continue;
+      failed = i;
+      for (size_t j = i; j-- > 0;) restore(group[j].second, kept[j]);
+    }
+    for (earlier& e : kept) forget(e.file);
+    if (err)
+      for (size_t j = failed; j < group.size(); j++) drop(group[j].second);
   }
+  if (err) fail_os(err, "CLOSE", group[failed].first);
 }
 
 void drop_list(held_list& group) {
@@ -342,6 +394,8 @@ void attach_console(source* in, sink* out) {
 }
 
 void attach_files(memory_files* m) { in_memory = m; }
+
+void attach_renames(rename_faults* f) { faults = f; }
 
 record next_line(source& src, int32_t unit) {
   record r;

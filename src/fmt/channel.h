@@ -86,6 +86,16 @@ struct memory_files {
 };
 void attach_files(memory_files* m);
 
+// Renames that fail: while attached, the fail_at-th rename of a held group
+// from the attach on (counting from 1, on disk or in memory) fails with err
+// instead of taking place.
+struct rename_faults {
+  int32_t fail_at = 0;
+  int err = 0;
+  int32_t seen = 0;
+};
+void attach_renames(rename_faults* f);
+
 // The next line for a read without branches: the end of the input, and any
 // failure, end the run with the report of a READ under unit.
 record next_line(source& src, int32_t unit);

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+
+#include "fmt/whole.h"
 
 namespace fmt {
 
@@ -196,6 +199,8 @@ void fd_lines::back() {
 fd_sink::fd_sink(int f) : fd(f), buf(new char[chunk]) {}
 
 bool fd_sink::flush() {
+  std::optional<writing> w;
+  if (file_writes && have > 0) w.emplace();
   size_t done = 0;
   while (done < have && !err) {
     ssize_t n = ::write(fd, buf.get() + done, have - done);

@@ -122,6 +122,9 @@ struct fd_sink final : sink {
   size_t have = 0;
   int err = 0;
   bool open = false;  // the last record was left open by "$"
+  // Each write a stretch of writing (whole.h): set for a file of the run's,
+  // never for a pipe or the console, whose writes may wait on a reader.
+  bool file_writes = false;
 
   explicit fd_sink(int f);
   bool put(const char* s, int32_t len, bool end_line) override;

@@ -106,6 +106,15 @@ int check(const std::string& final, bool& in_place) {
   return 0;
 }
 
+// A name beside final's for a file of this process: "." + its base name +
+// ".tmp-PID-N", entered in the table before it exists.
+std::string temp_name(const std::string& final) {
+  size_t slash = final.rfind('/');
+  std::string dir = slash == final.npos ? "" : final.substr(0, slash + 1);
+  std::string base = final.substr(dir.size()).substr(0, 200);
+  return dir + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+}
+
 }  // namespace
 
 signals_held::signals_held() {
@@ -129,13 +138,9 @@ int stage(std::string_view name, staged& f) {
     f.fd = ::open(f.final.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     return f.fd < 0 ? errno : 0;
   }
-  size_t slash = f.final.rfind('/');
-  std::string dir = slash == f.final.npos ? "" : f.final.substr(0, slash + 1);
-  std::string base = f.final.substr(dir.size()).substr(0, 200);
-  signals_held q;
+  writing w;
   for (;;) {
-    f.temp = dir + "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
-             std::to_string(serial++);
+    f.temp = temp_name(f.final);
     // In the table before it exists, so that no signal can leave it behind.
     f.slot = enter(f.temp);
     if (f.slot < 0) return EMFILE;
@@ -158,7 +163,7 @@ int commit(staged& f) {
   }
   f.fd = -1;
   if (f.temp.empty()) return 0;
-  signals_held q;
+  writing w;
   if (::rename(f.temp.c_str(), f.final.c_str()) != 0) return errno;
   leave(f.slot);
   f.slot = -1;
@@ -167,7 +172,6 @@ int commit(staged& f) {
 }
 
 void discard(staged& f) {
-  signals_held q;
   if (f.fd >= 0) ::close(f.fd);
   f.fd = -1;
   if (f.temp.empty()) return;
@@ -175,6 +179,50 @@ void discard(staged& f) {
   leave(f.slot);
   f.slot = -1;
   f.temp.clear();
+}
+
+void keep_earlier(const staged& f, kept_file& k) {
+  k = kept_file{};
+  // Written in place (a device, a pipe): nothing is replaced, nothing to keep.
+  if (f.temp.empty()) return;
+  k.renamed = true;
+  struct stat st;
+  if (::lstat(f.final.c_str(), &st) != 0) return;
+  k.existed = true;
+  if (!S_ISREG(st.st_mode)) return;
+  writing w;
+  for (;;) {
+    k.link = temp_name(f.final);
+    k.slot = enter(k.link);
+    if (k.slot < 0) break;
+    if (::link(f.final.c_str(), k.link.c_str()) == 0) return;
+    const int e = errno;
+    leave(k.slot);
+    k.slot = -1;
+    // Without a link (a file system that has none) the file cannot be put
+    // back: its group is replaced as before, one rename after another.
+    if (e != EEXIST) break;
+  }
+  k.link.clear();
+}
+
+bool put_back(const staged& f, kept_file& k) {
+  if (!k.renamed) return true;
+  writing w;
+  if (!k.existed) return ::unlink(f.final.c_str()) == 0;
+  if (k.link.empty() || ::rename(k.link.c_str(), f.final.c_str()) != 0) return false;
+  leave(k.slot);
+  k.slot = -1;
+  k.link.clear();
+  return true;
+}
+
+void forget(kept_file& k) {
+  if (k.link.empty()) return;
+  ::unlink(k.link.c_str());
+  leave(k.slot);
+  k.slot = -1;
+  k.link.clear();
 }
 
 void remove_temps() noexcept {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "fmt/signals.h"
+
 namespace fmt {
 
 struct staged {
@@ -43,9 +45,8 @@ int commit(staged& f);
 // as it was.
 void discard(staged& f);
 
-// SIGINT, SIGTERM and SIGHUP held off in this thread while it lives, so that
-// a temporary file, or a group of renames, is made whole before a handler
-// runs.
+// SIGINT, SIGTERM and SIGHUP blocked in this thread while it lives (and in
+// every thread it starts meanwhile, which inherits them blocked).
 struct signals_held {
   sigset_t old;
   signals_held();
@@ -53,6 +54,23 @@ struct signals_held {
   signals_held(const signals_held&) = delete;
   signals_held& operator=(const signals_held&) = delete;
 };
+
+
+// The file that f's commit would replace, kept under a name of its own (a
+// hard link beside it, in the table of temporary files) until the group
+// that f belongs to is in place, so that it can be put back.
+struct kept_file {
+  bool renamed = false;  // f is renamed over its final name (not written in place)
+  bool existed = false;  // the final name had a file; put back means removing it otherwise
+  std::string link;      // its hard link; empty when none could be made
+  int slot = -1;
+};
+void keep_earlier(const staged& f, kept_file& k);
+// The earlier file back under f's final name (or none, as there was none),
+// after f's commit; false when it could not be put back.
+bool put_back(const staged& f, kept_file& k);
+// The link let go once the group is in place.
+void forget(kept_file& k);
 
 // Remove every temporary file of the process. Safe in a signal handler and
 // while other threads stage and commit.

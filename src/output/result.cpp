@@ -49,7 +49,7 @@ std::string result_name(const name30& rw_name) {
 
 namespace {
 
-void column(const pair_data& p, int32_t threads) {
+void column(const pair_data& p, row_crew* rows) {
   const int32_t n = p.rw.count();
   std::vector<fmt::text<35>> headings(static_cast<size_t>(n) + 1);  // one spare: never empty
   for (int32_t i = 0; i < n; i++) {
@@ -68,7 +68,7 @@ void column(const pair_data& p, int32_t threads) {
   char count[16];
   std::snprintf(count, sizeof count, "%4d", 3 * n);
   const fmt::program row = fmt::compile("(1x,i4," + std::string(count) + "f11.6)");
-  column_rows(p, p.rw.first, p.rw.last, row, threads);
+  column_rows(p, p.rw.first, p.rw.last, row, rows);
 }
 
 // Each series' increments from its second year on, in the decade layout.
@@ -82,7 +82,7 @@ void decade(const pair_data& p) {
 
 }  // namespace
 
-void result(const pair_data& p, result_layout layout, const std::string& name, int32_t threads) {
+void result(const pair_data& p, result_layout layout, const std::string& name, row_crew* rows) {
   fmt::open_out(ch::result, name);
   // The name as shown: 30 columns, or all of a longer one.
   fmt::text<34> shown(name);
@@ -91,7 +91,7 @@ void result(const pair_data& p, result_layout layout, const std::string& name, i
              {fmt::txt(s.data(), int32_t(s.size()))});
   if (layout != result_layout::none) {
     fmt::write(ch::result, fmt::fixed<"(1x,a)">(), {it(p.rw_name)});
-    if (layout == result_layout::column) column(p, threads);
+    if (layout == result_layout::column) column(p, rows);
     if (layout == result_layout::decade) decade(p);
   }
   fmt::close(ch::result);

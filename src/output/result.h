@@ -5,6 +5,7 @@
 #include <string_view>
 #include "model/layout.h"
 #include "model/pair.h"
+#include "output/rows.h"
 
 // The result file's name for a ring-width file's name, as the dialogue makes
 // it: the base name of the last path component (up to its first full stop or
@@ -15,5 +16,6 @@ std::string result_name(const name30& rw_name);
 std::string result_path(std::string_view rw_name, std::string_view dir);
 
 // Writes the pair's result file under name. The Column layout's rows are
-// formatted on as many threads.
-void result(const pair_data& p, result_layout layout, const std::string& name, int32_t threads = 1);
+// formatted on the crew's threads (none: on this thread).
+void result(const pair_data& p, result_layout layout, const std::string& name,
+            row_crew* rows = nullptr);

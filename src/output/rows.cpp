@@ -65,64 +65,6 @@ struct meeting {
   }
 };
 
-// Threads kept for the run: made once, given one job at a time (a function
-// of the thread's number), so that no pair pays for starting threads.
-class crew {
- public:
-  explicit crew(int32_t n) {
-    for (int32_t i = 0; i < n; i++) threads_.emplace_back([this, i] { serve(i); });
-  }
-  ~crew() {
-    {
-      std::lock_guard<std::mutex> lock(m_);
-      quit_ = true;
-    }
-    go_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
-  int32_t size() const { return int32_t(threads_.size()); }
-  void start(std::function<void(int32_t)> job) {
-    {
-      std::lock_guard<std::mutex> lock(m_);
-      job_ = std::move(job);
-      busy_ = size();
-      round_++;
-    }
-    go_.notify_all();
-  }
-  void wait() {
-    std::unique_lock<std::mutex> lock(m_);
-    idle_.wait(lock, [&] { return busy_ == 0; });
-  }
-
- private:
-  void serve(int32_t i) {
-    uint64_t seen = 0;
-    std::unique_lock<std::mutex> lock(m_);
-    for (;;) {
-      go_.wait(lock, [&] { return quit_ || round_ != seen; });
-      if (quit_) return;
-      seen = round_;
-      lock.unlock();
-      job_(i);
-      lock.lock();
-      if (--busy_ == 0) idle_.notify_all();
-    }
-  }
-  std::vector<std::thread> threads_;
-  std::mutex m_;
-  std::condition_variable go_, idle_;
-  std::function<void(int32_t)> job_;
-  uint64_t round_ = 0;
-  int32_t busy_ = 0;
-  bool quit_ = false;
-};
-
-// A block's formatted rows, on a cache line of its own.
-struct alignas(64) part {
-  fmt::memory_sink text;
-};
-
 }  // namespace
 
 int32_t row_threads() {
@@ -131,8 +73,9 @@ int32_t row_threads() {
 }
 
 void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::program& row,
-                 int32_t threads) {
+                 row_crew* crew) {
   const int32_t n = p.rw.count(), rows = last - first + 1;
+  int32_t threads = crew ? std::min(crew->pool.size(), row_threads()) : 1;
   if (threads <= 1 || rows < 2 * block) {
     std::vector<float> cells(size_t(3 * n) + 1);
     for (int32_t y = first; y <= last; y++) {
@@ -141,24 +84,18 @@ void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::pro
     }
     return;
   }
-  // The crew holds the most threads a run asks for; a call may use fewer.
-  static crew pool(std::max(row_threads(), threads));
-  threads = std::min(threads, pool.size());
   // Round r's blocks are formatted into one set of parts while this thread
   // writes round r - 1's from the other set, in year order.
   fmt::sink* out = fmt::out_channel(ch::result);
   const int32_t per_round = threads * block;
   const int32_t rounds = (rows + per_round - 1) / per_round;
-  // Kept from pair to pair: a buffer given back to the system would have to
-  // be faulted in again, page by page, for every pair.
-  static std::vector<part> parts;
+  std::vector<row_block>& parts = crew->blocks;
   if (parts.size() < size_t(2 * threads)) parts.resize(size_t(2 * threads));
   // Room for a block of the widest rows at once, so that no part grows by
   // doubling past what it holds.
-  for (part& q : parts) q.text.text.reserve(size_t(block) * size_t(6 + 33 * n));
+  for (row_block& q : parts) q.text.text.reserve(size_t(block) * size_t(6 + 33 * n));
   meeting done(threads + 1);
   auto format = [&](int32_t t) {
-    if (t >= threads) return;
     std::vector<float> cells(size_t(3 * n) + 1);
     for (int32_t round = 0; round < rounds; round++) {
       fmt::memory_sink& to = parts[size_t((round % 2) * threads + t)].text;
@@ -172,7 +109,7 @@ void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::pro
       done.arrive_and_wait();
     }
   };
-  pool.start(format);
+  for (int32_t t = 0; t < threads; t++) crew->pool.post(t, [&format, t] { format(t); });
   int err = 0;
   auto write_round = [&](int32_t round) {
     for (int32_t t = 0; t < threads; t++) {
@@ -188,6 +125,6 @@ void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::pro
     // come back to this set only after the next arrival.
     write_round(round);
   }
-  pool.wait();
+  for (int32_t t = 0; t < threads; t++) crew->pool.wait(t);
   if (err) fmt::fail_os(err, "WRITE", ch::result);
 }

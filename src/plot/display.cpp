@@ -16,7 +16,7 @@ plot_points points;
 }  // namespace
 
 void display(int32_t& plot_kind, int32_t series_index, const pair_data& t, int32_t first,
-             int32_t last, const name30& file_name, painter paint) {
+             int32_t last, const name30& file_name, const painter& paint) {
   plot_settings& s = settings;
   for (;;) {  // entry, and again at every reset
     start_plot(s, points, plot_kind, series_index, t, first, last);

@@ -112,7 +112,17 @@ using drawing = std::function<void(std::FILE* out)>;
   // Ends with the main process, whatever ends it.
   ::prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (::getppid() != parent) _exit(1);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, SIG_DFL);
+  // The run's signals end the child as they would any program (one ignored
+  // at the start stays ignored): their handler is the run's, and the thread
+  // that takes them was not copied.
+  sigset_t run_signals;
+  sigemptyset(&run_signals);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction was;
+    if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler != SIG_IGN) std::signal(sig, SIG_DFL);
+    sigaddset(&run_signals, sig);
+  }
+  sigprocmask(SIG_UNBLOCK, &run_signals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);  // a write to a lost display fails instead
   // PLplot reads the console for an unknown device or a missing file name;
   // here it reads nothing and the parent's unread answers stay where they are.
@@ -175,14 +185,17 @@ paint_result failed(std::string reason) {
 }
 
 // The drawing in a child process, and what became of it.
-paint_result in_child(const std::string& dev, bool screen, int file, const drawing& draw_it) {
+paint_result draw_in_child(fork_guard& threads, const std::string& dev, bool screen, int file,
+                           const drawing& draw_it) {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0)
     return failed(std::string("no pipe to the drawing (") + std::strerror(errno) + ")");
   fmt::flush_console();
   std::fflush(nullptr);
   pid_t parent = ::getpid();
+  threads.alone();
   pid_t pid = ::fork();
+  if (pid != 0) threads.together();
   if (pid < 0) {
     ::close(fds[0]);
     ::close(fds[1]);
@@ -217,13 +230,27 @@ paint_result in_child(const std::string& dev, bool screen, int file, const drawi
 
 }  // namespace
 
-paint_result paint_in_child(const plot_settings& s, const plot_points& p, int32_t kind,
-                            std::string_view title, int file) {
-  return in_child(device_name(s.device), s.device == "Mac1", file,
-                  [&](std::FILE* out) { draw(plplot_calls(), s, p, kind, title, out); });
+paint_result paint_in_child(fork_guard& threads, const plot_settings& s, const plot_points& p,
+                            int32_t kind, std::string_view title, int file) {
+  return draw_in_child(threads, device_name(s.device), s.device == "Mac1", file,
+                       [&](std::FILE* out) { draw(plplot_calls(), s, p, kind, title, out); });
 }
 
-paint_result paint_figure_in_child(const figure& f, const figure_page& page, int file) {
-  return in_child(page.device, false, file,
-                  [&](std::FILE* out) { draw_figure(plplot_calls(), f, page, out); });
+paint_result paint_figure_in_child(fork_guard& threads, const figure& f, const figure_page& page,
+                                   int file) {
+  return draw_in_child(threads, page.device, false, file,
+                       [&](std::FILE* out) { draw_figure(plplot_calls(), f, page, out); });
+}
+
+painter in_child(fork_guard& threads) {
+  return [&threads](const plot_settings& s, const plot_points& p, int32_t kind,
+                    std::string_view title, int file) {
+    return paint_in_child(threads, s, p, kind, title, file);
+  };
+}
+
+figure_painter figures_in_child(fork_guard& threads) {
+  return [&threads](const figure& f, const figure_page& page, int file) {
+    return paint_figure_in_child(threads, f, page, file);
+  };
 }

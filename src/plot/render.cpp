@@ -41,7 +41,7 @@ const char* save_device(std::string_view name) {
 }
 
 void show(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          painter paint) {
+          const painter& paint) {
   if (!something_to_plot(p.n)) return;
   paint_result r = paint(s, p, kind, title, -1);
   switch (r.how) {
@@ -99,7 +99,7 @@ bool save_drawing(const std::string& name, const std::function<bool()>& ready,
 }
 
 bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          const std::string& name, painter paint, std::string* why_not) {
+          const std::string& name, const painter& paint, std::string* why_not) {
   return save_drawing(
       name, [&] { return something_to_plot(p.n); },
       [&](int file) {

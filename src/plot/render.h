@@ -13,14 +13,14 @@ bool something_to_plot(int32_t points);
 
 // Draws on the screen.
 void show(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          painter paint);
+          const painter& paint);
 
 // Saves into the file `name`, on the device its extension asks for (save_
 // device), whole or not at all: an earlier file of that name stays as it was
 // unless the drawing succeeded. Returns whether the plot was saved; when it
 // was not, why_not (if given) receives the reason its line gives.
 bool save(const plot_settings& s, const plot_points& p, int32_t kind, std::string_view title,
-          const std::string& name, painter paint, std::string* why_not = nullptr);
+          const std::string& name, const painter& paint, std::string* why_not = nullptr);
 
 // The same for any drawing: refused with its one line for an empty name, an
 // input of the run or another of its outputs, and not drawn unless ready()

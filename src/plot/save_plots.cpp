@@ -132,7 +132,7 @@ std::vector<std::string> plot_file_names(const std::vector<std::string_view>& id
 }
 
 int32_t save_plots(const figure_data& d, std::string_view result_name, std::string_view dir,
-                   plot_format f, plot_size size, figure_painter paint, std::string* why) {
+                   plot_format f, plot_size size, const figure_painter& paint, std::string* why) {
   std::vector<std::string_view> ids;
   for (const figure_series& s : d.series) ids.push_back(s.id);
   const std::vector<std::string> names = plot_file_names(ids, result_name, dir, f);

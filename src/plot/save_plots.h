@@ -41,5 +41,5 @@ std::vector<std::string> plot_file_names(const std::vector<std::string_view>& id
 // when given, receives why the first figure not saved was not (empty when
 // all were).
 int32_t save_plots(const figure_data& d, std::string_view result_name, std::string_view dir,
-                   plot_format f, plot_size size = {},
-                   figure_painter paint = paint_figure_in_child, std::string* why = nullptr);
+                   plot_format f, plot_size size, const figure_painter& paint,
+                   std::string* why = nullptr);

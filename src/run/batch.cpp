@@ -6,7 +6,6 @@
 
 #include "fmt/channel.h"
 #include "fmt/kept.h"
-#include "fmt/signals.h"
 #include "output/csv.h"
 #include "output/summary.h"
 #include "run/files.h"
@@ -19,10 +18,7 @@
 #include "run/report.h"
 #include "model/channels.h"
 
-int batch(const options& o) {
-  // Interrupted, or writing into a closed pipe, the run leaves every file
-  // whole or as it was, as the dialogue does.
-  fmt::guard_signals();
+int batch(const options& o, runtime& rt) {
   // The readers print the dialogue's texts; a batch run shows its own lines.
   static fmt::null_sink nowhere;
   fmt::attach_console(nullptr, &nowhere);
@@ -48,7 +44,7 @@ int batch(const options& o) {
   std::vector<pair_summary> summaries;
   std::vector<export_means> means;
   summaries.reserve(f.pairs.size());
-  work_pairs(o, f.pairs, [&](int32_t k, pair_outcome& out) {
+  work_pairs(o, f.pairs, rt, [&](int32_t k, pair_outcome& out) {
     summaries.push_back(std::move(out.summary));
     if (o.csv) means.push_back(std::move(out.means));
     if (!o.quiet) {

@@ -2,5 +2,8 @@
 #pragma once
 #include "run/options.h"
 
-// Returns the exit status of a run that ends normally.
-int batch(const options& o);
+#include "threads/runtime.h"
+
+// Returns the exit status of a run that ends normally. The run's threads
+// are rt's.
+int batch(const options& o, runtime& rt);

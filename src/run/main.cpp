@@ -1,13 +1,18 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
 #include "fmt/fail.h"
+#include "fmt/signals.h"
+#include "output/rows.h"
 #include "run/batch.h"
 #include "run/cli.h"
 #include "run/fonts.h"
 #include "run/run.h"
+#include "run/workers.h"
+#include "threads/runtime.h"
 
 // Set while the program image starts, before the main sequence.
 static const bool fonts_set = (PLPLOT_fonts(), true);
@@ -25,33 +30,49 @@ void tell(const std::string& s) {
   }
 }
 
-int dispatch(int argc, char* argv[]) {
-  if (argc <= 1) return run();
-  const command c = parse(argc, argv);
-  switch (c.what) {
-    case command::help:
-      help();
-      return 0;
-    case command::version:
-      version();
-      return 0;
-    case command::usage:
-      usage_error(c.error);
-    case command::batch:
-      break;
+// Every end of a run, met at whatever depth, comes back here as its status
+// and text. A signal that is ending the run already has the last word: its
+// thread, still alive here, ends the process.
+template <typename F>
+int ended_by(F run_it) {
+  try {
+    return run_it();
+  } catch (const fmt::run_end& e) {
+    if (!fmt::claim_end())
+      for (;;) ::pause();
+    tell(e.text);
+    return e.status;
   }
-  return batch(c.o);
 }
 
 }  // namespace
 
-// Without arguments the dialogue; with them a batch run. Every end of a run,
-// met at whatever depth, comes back here as its status and text.
+// Without arguments the dialogue; with them a batch run. Either way every
+// thread of the run is the runtime's, made here before anything is read.
 int main(int argc, char* argv[]) {
-  try {
-    return dispatch(argc, argv);
-  } catch (const fmt::run_end& e) {
-    tell(e.text);
-    return e.status;
+  if (argc <= 1) {
+    runtime rt(row_threads());
+    return ended_by([&] { return run(rt); });
   }
+  command c;
+  if (const int status = ended_by([&] {
+        c = parse(argc, argv);
+        switch (c.what) {
+          case command::help:
+            help();
+            return 0;
+          case command::version:
+            version();
+            return 0;
+          case command::usage:
+            usage_error(c.error);
+          case command::batch:
+            break;
+        }
+        return -1;
+      });
+      status >= 0)
+    return status;
+  runtime rt(std::max(worker_count(c.o), row_threads()));
+  return ended_by([&] { return batch(c.o, rt); });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fmt/fail.h"
+#include "fmt/whole.h"
 #include "model/channels.h"
 
 namespace {
@@ -37,14 +38,20 @@ void note_made(const std::string& dir) {
 
 void make_dirs(const std::string& dir) {
   if (dir.empty()) return;
-  for (size_t at = dir.find('/', 1);; at = dir.find('/', at + 1)) {
-    const std::string part = dir.substr(0, at);
-    if (::mkdir(part.c_str(), 0777) == 0)
-      note_made(part);
-    else if (errno != EEXIST)
-      fmt::fail_os(errno, "OPEN", ch::result);
-    if (at == dir.npos) break;
+  int err = 0;
+  {
+    // Made as files are: none once a signal is ending the run.
+    fmt::writing w;
+    for (size_t at = dir.find('/', 1); !err; at = dir.find('/', at + 1)) {
+      const std::string part = dir.substr(0, at);
+      if (::mkdir(part.c_str(), 0777) == 0)
+        note_made(part);
+      else if (errno != EEXIST)
+        err = errno;
+      if (at == dir.npos) break;
+    }
   }
+  if (err) fmt::fail_os(err, "OPEN", ch::result);
   struct stat st;
   if (::stat(dir.c_str(), &st) != 0) fmt::fail_os(errno, "OPEN", ch::result);
   if (!S_ISDIR(st.st_mode)) fmt::fail_os(ENOTDIR, "OPEN", ch::result);

@@ -19,7 +19,7 @@ std::string last_component(const std::string& path) {
 }
 
 // Every plot of the pair as files; a plot that could not be saved is a warning.
-int32_t plots(const pair_data& p, const options& o, const pair_files& f,
+int32_t plots(const pair_data& p, const options& o, const pair_files& f, fork_guard& forks,
               std::vector<std::string>& warnings) {
   plot_format form = plot_format::png;
   plot_format_named(o.plot_format, form);
@@ -29,7 +29,7 @@ int32_t plots(const pair_data& p, const options& o, const pair_files& f,
   const figure_data d = figure_data_of(p, p.rw_name.trim());
   std::string why;
   const int32_t saved =
-      save_plots(d, last_component(f.result), o.plots_dir, form, size, paint_figure_in_child, &why);
+      save_plots(d, last_component(f.result), o.plots_dir, form, size, figures_in_child(forks), &why);
   const int32_t all = int32_t(d.series.size()) + 2;
   if (saved < all)
     warnings.push_back(f.rw + ": " + std::to_string(all - saved) + " of its " +
@@ -61,8 +61,8 @@ std::string by_id(const offset_setup& s, const series_file& rw, const pair_files
 // A batch run's part in the pair: its warnings, its messages, its files.
 class batch_front final : public pair_front {
  public:
-  batch_front(const options& o, const pair_files& f, pair_outcome& out)
-      : o_(o), f_(f), out_(out), setup_(offsets_of(o)) {}
+  batch_front(const options& o, const pair_files& f, pair_outcome& out, const pair_threads& t)
+      : o_(o), f_(f), out_(out), t_(t), setup_(offsets_of(o)) {}
 
   void series_read(const pair_data& p) override { rw_notes(p.rw, f_, out_.report.warnings); }
 
@@ -82,13 +82,14 @@ class batch_front final : public pair_front {
       series_csv(f_.result + ".csv", f_.rw, p);
       out_.means = export_pair(p.rw, p.result);
     }
-    if (!o_.plots_dir.empty()) out_.report.plots = plots(p, o_, f_, out_.report.warnings);
+    if (!o_.plots_dir.empty()) out_.report.plots = plots(p, o_, f_, *t_.forks, out_.report.warnings);
   }
 
  private:
   const options& o_;
   const pair_files& f_;
   pair_outcome& out_;
+  const pair_threads& t_;
   offset_setup setup_;
 };
 
@@ -115,14 +116,14 @@ void check_ids(const options& o, const std::vector<pair_files>& pairs) {
   if (!all.empty()) fmt::stop(all, 1);
 }
 
-void process_pair(const options& o, const pair_files& f, pair_outcome& out, int32_t threads) {
-  batch_front front(o, f, out);
+void process_pair(const options& o, const pair_files& f, pair_outcome& out, const pair_threads& t) {
+  batch_front front(o, f, out, t);
   pair_spec spec;
   spec.rw_path = f.rw;
   spec.rw_name = shown_name(f.rw);
   spec.result_path = f.result;
   spec.layout = o.layout;
-  spec.threads = threads;
+  spec.rows = t.rows;
   const pair_data p = run_pair(spec, front);
   out.summary = summary_of(p);
   out.report.series = p.rw.count();

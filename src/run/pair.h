@@ -6,8 +6,10 @@
 #include <vector>
 #include "compute/export_means.h"
 #include "model/summary.h"
+#include "output/rows.h"
 #include "run/files.h"
 #include "run/options.h"
+#include "threads/fork_guard.h"
 
 struct pair_report {
   int32_t series = 0;            // series read
@@ -34,6 +36,12 @@ void check_ids(const options& o, const std::vector<pair_files>& pairs);
 // Prints nothing: the warnings go to the outcome's report, also those met
 // before an error stop, which the caller shows first (they are filed as the
 // stop leaves). With --csv the pair's table is written beside its result and
-// its yearly means kept for means.csv. The result's rows are formatted on
-// threads of their own.
-void process_pair(const options& o, const pair_files& f, pair_outcome& out, int32_t threads = 1);
+// its yearly means kept for means.csv.
+// What the pair may use of the run's threads: a crew for the result's rows
+// (none: on this thread), and, with --plots, the threads to end while the
+// drawing process is forked.
+struct pair_threads {
+  row_crew* rows = nullptr;
+  fork_guard* forks = nullptr;
+};
+void process_pair(const options& o, const pair_files& f, pair_outcome& out, const pair_threads& t = {});

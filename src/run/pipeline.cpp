@@ -11,7 +11,7 @@ pair_data run_pair(const pair_spec& spec, pair_front& front) {
   p.offsets = front.offsets(p);
   p.result = basal(p.rw, p.offsets);
   front.before_writing(p);
-  result(p, spec.layout, spec.result_path, spec.threads);
+  result(p, spec.layout, spec.result_path, spec.rows);
   front.after_writing(p);
   return p;
 }

@@ -8,6 +8,7 @@
 #include "input/series.h"
 #include "model/layout.h"
 #include "model/pair.h"
+#include "output/rows.h"
 
 struct pair_spec {
   std::string rw_path;      // opened as it is
@@ -15,7 +16,7 @@ struct pair_spec {
   std::string result_path;  // the result file to write
   result_layout layout = result_layout::column;
   const read_limits* limits = nullptr;  // the dialogue's; none in batch runs
-  int32_t threads = 1;                  // for the result's rows
+  row_crew* rows = nullptr;             // formats the result's rows (none: this thread)
 };
 
 class pair_front {

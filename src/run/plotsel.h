@@ -2,5 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "model/pair.h"
+#include "threads/fork_guard.h"
 
-bool plotsel(const pair_data& p);
+// The plots are drawn in a process forked while the run's threads are ended.
+bool plotsel(const pair_data& p, fork_guard& forks);

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "fmt/channel.h"
+#include "fmt/signals.h"
 
 using fmt::it;
 
@@ -18,6 +19,7 @@ struct line_writer final : fmt::sink {
   std::string line;
   explicit line_writer(int f) : fd(f) {}
   bool put(const char* s, int32_t len, bool end_line) override {
+    fmt::speaking now;
     line.assign(s, size_t(len));
     if (end_line) line += '\n';
     size_t done = 0;

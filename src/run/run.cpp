@@ -7,7 +7,6 @@
 #include "fmt/console.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
-#include "fmt/signals.h"
 #include "input/offsets.h"
 #include "run/pipeline.h"
 #include "output/result.h"
@@ -81,8 +80,8 @@ class dialogue_front final : public pair_front {
 
 }  // namespace
 
-int run() {
-  fmt::guard_signals();
+int run(runtime& rt) {
+  row_crew rows(rt.pool());
   banner();
   const dialogue_answers a = select();
   guard_dialogue(a);
@@ -96,10 +95,10 @@ int run() {
     spec.result_path = result_name(a.rw_names[k]);
     spec.layout = a.layout;
     spec.limits = &limits;
-    spec.threads = row_threads();
+    spec.rows = &rows;
     const pair_data p = run_pair(spec, front);
     summaries.push_back(summary_of(p));
-    if (plotsel(p)) break;
+    if (plotsel(p, rt)) break;
   }
   // The summary files name every pair; those left when the user quit hold 0.
   for (size_t k = summaries.size(); k < a.rw_names.size(); k++) summaries.push_back({a.rw_names[k], 9999, -9999, false, {}});

@@ -1,3 +1,6 @@
 // The main sequence of a run.
 #pragma once
-int run();
+#include "threads/runtime.h"
+
+// The run's threads are rt's.
+int run(runtime& rt);

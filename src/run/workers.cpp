@@ -1,7 +1,7 @@
 #include "run/workers.h"
 
+#include <algorithm>
 #include <string>
-#include <thread>
 
 #include "fmt/channel.h"
 #include "fmt/fail.h"
@@ -11,7 +11,7 @@
 namespace {
 
 struct worker {
-  std::thread thread;
+  bool under_way = false;  // posted to its thread of the pool, not yet waited for
   int32_t k = 0;
   pair_outcome out;
   fmt::held_group files;
@@ -22,7 +22,7 @@ struct worker {
 // One pair on a thread of its own (or on the caller's): its channels are the
 // thread's, its console goes nowhere, and every file it writes waits for the
 // caller's commit.
-void work(worker& w, const options& o, const pair_files& f, int32_t threads) {
+void work(worker& w, const options& o, const pair_files& f, const pair_threads& threads) {
   static fmt::null_sink nowhere;
   fmt::attach_console(nullptr, &nowhere);
   fmt::hold_outputs(true);
@@ -42,17 +42,19 @@ void work(worker& w, const options& o, const pair_files& f, int32_t threads) {
 }  // namespace
 
 int32_t worker_count(const options& o) {
-  // The drawing processes are forked, which a process of one thread does
-  // safely: with plots the pairs come one after the other.
+  // The drawing processes are forked while the process has no other
+  // thread: with plots the pairs come one after the other.
   if (!o.plots_dir.empty()) return 1;
   if (o.jobs > 0) return o.jobs;
   // The rule the rows' formatting threads follow too.
   return row_threads();
 }
 
-void work_pairs(const options& o, const std::vector<pair_files>& pairs, const pair_done& done) {
+void work_pairs(const options& o, const std::vector<pair_files>& pairs, runtime& rt,
+                const pair_done& done) {
   const int32_t n = int32_t(pairs.size());
-  const int32_t count = std::min(worker_count(o), n);
+  const int32_t count = std::min({worker_count(o), n, std::max(rt.pool().size(), 1)});
+  row_crew rows(rt.pool());
   std::vector<worker> workers(size_t(count > 0 ? count : 0));
   auto start = [&](int32_t k) {
     worker& w = workers[size_t((k - 1) % count)];
@@ -61,14 +63,20 @@ void work_pairs(const options& o, const std::vector<pair_files>& pairs, const pa
     w.failed = false;
     // One at a time: on this thread, when it comes to be handled.
     if (count == 1) return;
-    w.thread = std::thread(work, std::ref(w), std::cref(o), std::cref(pairs[size_t(k - 1)]), 1);
+    const pair_files& f = pairs[size_t(k - 1)];
+    w.under_way = true;
+    rt.pool().post((k - 1) % count, [&w, &o, &f] { work(w, o, f, {}); });
+  };
+  auto join = [&](int32_t slot) {
+    worker& w = workers[size_t(slot)];
+    if (w.under_way) rt.pool().wait(slot);
+    w.under_way = false;
   };
   // The run's end, met here or in a worker, waits for the pairs under way:
   // their held files are then dropped, and no thread runs on while the
   // process ends.
   auto finish = [&](fmt::run_end end) {  // a copy: the workers go first
-    for (worker& other : workers)
-      if (other.thread.joinable()) other.thread.join();
+    for (int32_t slot = 0; slot < count; slot++) join(slot);
     workers.clear();
     fmt::end_run(end.status, end.text);
   };
@@ -76,9 +84,9 @@ void work_pairs(const options& o, const std::vector<pair_files>& pairs, const pa
   for (int32_t k = 1; k <= n; k++) {
     worker& w = workers[size_t((k - 1) % count)];
     if (count == 1)
-      work(w, o, pairs[size_t(k - 1)], o.plots_dir.empty() ? row_threads() : 1);
+      work(w, o, pairs[size_t(k - 1)], {&rows, &rt});
     else
-      w.thread.join();
+      join((k - 1) % count);
     try {
       for (const std::string& line : w.out.report.warnings) warn(line);
       if (w.failed) finish(w.end);

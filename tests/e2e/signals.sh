@@ -3,10 +3,12 @@
 # SIGHUP at several moments, over the files of an earlier run. Each time every
 # file is either as it was or complete and new, never partial; the three
 # summary files are replaced together; no temporary file is left; the run
-# ends with 128 + the signal's number and one line on standard error.
-#   signals.sh PROGRAM
+# ends with 128 + the signal's number and one line on standard error. With
+# JOBS, the same job as a batch run of pairs on that many threads.
+#   signals.sh PROGRAM [JOBS]
 set -u
 prog=$(realpath "$1")
+jobs=${2:-}
 . "$(dirname "$0")/bigjob.sh"
 . "$(dirname "$0")/settings.sh"
 build_settings "$prog"
@@ -17,9 +19,6 @@ scratch
 # Job control: a run in the background gets SIGINT as from a terminal,
 # instead of starting with it ignored.
 set -m
-
-fails=0
-bad() { echo "--- $*"; fails=1; }
 
 outputs=$(job_outputs "$pairs")
 job_answers "$pairs" 1 > answers.in
@@ -34,33 +33,17 @@ inputs_sum=$(cat r01.rw p01.pi rw.lst pi.lst | md5sum)
 (cd new && "$prog" < ../answers.in > /dev/null) || { echo "--- the full run failed"; exit 1; }
 (cd old && "$prog" < ../answers.in > /dev/null && rm -f ./*.rw ./*.pi ./*.lst) ||
   { echo "--- the earlier run failed"; exit 1; }
-declare -A old_sum new_sum
-for f in $outputs; do
-  old_sum[$f]=$(md5sum < "old/$f")
-  new_sum[$f]=$(md5sum < "new/$f")
-  [ "${old_sum[$f]}" != "${new_sum[$f]}" ] || { echo "--- $f: old and new alike"; exit 1; }
-  ln "old/$f" "$f"
-done
-rm -rf new
+old_and_new "$outputs"
 expected_names=$( (ls -A; echo) | sort)
-
-# Until the run has begun the result of pair k (its temporary file is there,
-# or the result is no longer the earlier one), or has ended.
-reached() {  # pid, pair number
-  local name
-  name=$(printf 'r%02d_BAI' "$2")
-  for _ in $(seq 5000); do
-    kill -0 "$1" 2> /dev/null || return
-    ls -A | grep -q "^\.$name\.tmp" && return
-    [ "$name" -ef "old/$name" ] || return
-    sleep 0.002
-  done
-}
 
 try() {  # signal, the pair at whose result it comes
   local sig=$1 pair=$2
   for f in $outputs; do ln -f "old/$f" "$f"; done
-  "$prog" < answers.in > run.out 2> run.err &
+  if [ -n "$jobs" ]; then
+    "$prog" --pith --format '(i2)' --jobs "$jobs" --lists rw.lst pi.lst > run.out 2> run.err &
+  else
+    "$prog" < answers.in > run.out 2> run.err &
+  fi
   local pid=$!
   reached "$pid" "$pair"
   local delay="pair $pair"
@@ -111,6 +94,8 @@ for pair in 1 5 12 20 30 38 45; do
   n=$((n + 1))
 done
 [ "$interrupted" -ge 5 ] || bad "only $interrupted of 7 runs were interrupted"
+
+[ -n "$jobs" ] && exit $fails
 
 # At a prompt, waiting for an answer that does not come: the input is a pipe
 # held open here.

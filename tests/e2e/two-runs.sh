@@ -9,9 +9,6 @@ prog=$(realpath "$1")
 . "$(dirname "$0")/bigjob.sh"
 scratch
 
-fails=0
-bad() { echo "--- $*"; fails=1; }
-
 pairs=20
 job . "$pairs" 0
 outputs=$(job_outputs "$pairs")

@@ -71,8 +71,15 @@ struct two_points {
   }
 };
 
+// A process of one thread: nothing to end for the fork.
+struct one_thread final : fork_guard {
+  void alone() override {}
+  void together() override {}
+};
+
 std::string show_of(const plot_settings& s, const plot_points& p) {
-  return console_of([&] { show(s, p, 1, "AB12", paint_in_child); });
+  one_thread threads;
+  return console_of([&] { show(s, p, 1, "AB12", in_child(threads)); });
 }
 
 TEST(plot_render, failures_are_one_line_and_the_caller_goes_on) {

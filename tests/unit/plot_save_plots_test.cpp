@@ -13,6 +13,7 @@
 
 #include "fmt/channel.h"
 #include "plot/save_plots.h"
+#include "threads/pool.h"
 #include "plot_recorder.h"
 
 namespace {
@@ -106,6 +107,21 @@ TEST(plot_save_plots, formats_by_name) {
   for (const char* bad : {"PNG", "eps", "", "png "}) EXPECT_FALSE(plot_format_named(bad, f)) << bad;
 }
 
+// Threads like a run's, ended for each fork: the drawing process is forked
+// from a process of one thread.
+struct pool_for_forks final : fork_guard {
+  thread_pool pool{2};
+  int32_t forks = 0, not_alone = 0;
+  void alone() override {
+    pool.stop();
+    forks++;
+    int32_t threads = 0;
+    for ([[maybe_unused]] auto& t : std::filesystem::directory_iterator("/proc/self/task")) threads++;
+    if (threads != 1) not_alone++;
+  }
+  void together() override { pool.start(); }
+};
+
 TEST(plot_save_plots, sizes_by_name) {
   struct { const char* text; bool ok; int32_t w, h; } cases[] = {
       {"1600x1200", true, 1600, 1200}, {"100x8000", true, 100, 8000}, {"800x600", true, 800, 600},
@@ -128,10 +144,11 @@ TEST(plot_save_plots, sizes_by_name) {
 // labels as text, PostScript upright on a portrait page.
 TEST(plot_save_plots, each_series_the_means_and_the_overview_in_every_format) {
   auto d = data({"core1a", "core1b"});
+  pool_for_forks threads;
   for (plot_format f : {plot_format::png, plot_format::svg, plot_format::pdf, plot_format::ps}) {
     scratch w;
     fmt::flush_console();
-    const int32_t saved = save_plots(d, "site1_BAI", w.dir.string(), f, {800, 500});
+    const int32_t saved = save_plots(d, "site1_BAI", w.dir.string(), f, {800, 500}, figures_in_child(threads));
     const std::string e = f == plot_format::png   ? ".png"
                           : f == plot_format::svg ? ".svg"
                           : f == plot_format::pdf ? ".pdf"
@@ -179,6 +196,8 @@ TEST(plot_save_plots, each_series_the_means_and_the_overview_in_every_format) {
                 std::string::npos);
     }
   }
+  EXPECT_EQ(threads.forks, 16);  // four formats, four figures each
+  EXPECT_EQ(threads.not_alone, 0);
 }
 
 // Identifiers as file names: trimmed, unsafe characters replaced, and a

@@ -7,6 +7,7 @@
 #include "fmt/channel.h"
 
 #include "output/result.h"
+#include "threads/pool.h"
 #include "run/files.h"
 
 namespace {
@@ -101,11 +102,14 @@ TEST(result, column_rows_on_threads_are_the_same_file) {
   static fmt::null_sink nowhere;
   fmt::attach_console(nullptr, &nowhere);
   std::string one;
+  thread_pool two(2), four(4);
+  row_crew on_two(two), on_four(four);
+  row_crew* crews[] = {nullptr, &on_two, &on_four};
   for (int32_t span : {255, 256, 257, 511, 698}) {
     t.rw.first = 1300;
     t.rw.last = 1300 + span - 1;
     for (int32_t threads : {1, 2, 4}) {
-      result(t, result_layout::column, "r" + std::to_string(threads), threads);
+      result(t, result_layout::column, "r" + std::to_string(threads), crews[threads / 2]);
       const std::string& text = files.files["r" + std::to_string(threads)];
       if (threads == 1) one = text;
       EXPECT_EQ(text, one) << span << " years, " << threads << " threads";

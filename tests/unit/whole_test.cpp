@@ -2,6 +2,7 @@
 // holding, so these tests write into a scratch directory of their own.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,6 +238,34 @@ TEST(whole_files, devices_are_written_in_place) {
     fmt::close(16);
   });
   EXPECT_EQ(e.text, os_report("No space left on device", "CLOSE(UNIT=16"));
+}
+
+// A group that fails after a file written in place (a pipe here) puts back
+// the files it replaced, and leaves the pipe where it is: nothing replaced it.
+TEST(whole_files, a_failed_group_leaves_what_it_wrote_in_place) {
+  scratch d;
+  ASSERT_EQ(mkfifo(d.at("pipe").c_str(), 0600), 0);
+  const int reader = ::open(d.at("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  d.put("x", "earlier x\n");
+  rename_faults fault{3, EIO};
+  attach_renames(&fault);
+  ended e = run_to_end([&] {
+    open_out(16, d.at("x"), held);
+    line(16, "new x");
+    open_out(17, d.at("pipe"), held);
+    line(17, "through the pipe");
+    open_out(18, d.at("y"), held);
+    fmt::close(16);
+    fmt::close(17);
+    fmt::close(18);
+    commit_held();
+  });
+  attach_renames(nullptr);
+  ::close(reader);
+  EXPECT_EQ(e.text, os_report("Input/output error", "CLOSE(UNIT=18"));
+  EXPECT_EQ(d.names(), (names{"pipe", "x"}));
+  EXPECT_EQ(d.get("x"), "earlier x\n");
 }
 
 }  // namespace
