@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "fmt/channel.h"
-#include "fmt/edit.h"
-#include "fmt/format.h"
-#include "fmt/io.h"
-#include "fmt/text.h"
+#include "files/channel.h"
+#include "format/edit.h"
+#include "format/format.h"
+#include "files/io.h"
+#include "format/text.h"
 #include "input/decade.h"
 
 namespace {
@@ -21,11 +21,11 @@ float sample(int32_t i) {
 }
 
 void f11_6(benchmark::State& s) {
-  const fmt::edit e{'F', 11, 6, -1, 0, false, false};
+  const fio::edit e{'F', 11, 6, -1, 0, false, false};
   char out[11];
   int32_t i = 0;
   for (auto _ : s) {
-    fmt::out_real(e, sample(i++), out);
+    fio::out_real(e, sample(i++), out);
     benchmark::DoNotOptimize(out);
   }
   s.SetItemsProcessed(s.iterations());
@@ -33,12 +33,12 @@ void f11_6(benchmark::State& s) {
 BENCHMARK(f11_6);
 
 void decade_line(benchmark::State& s) {
-  const fmt::text<80> line("P01S001 1860   147   138   151   125   144   122   164   183   158   130");
-  const fmt::program& f = fmt::fixed<"(A,T9,I4,10I6)">();
-  fmt::text<8> id;
+  const fio::text<80> line("P01S001 1860   147   138   151   125   144   122   164   183   158   130");
+  const fio::program& f = fio::fixed<"(A,T9,I4,10I6)">();
+  fio::text<8> id;
   int32_t year = 0, v[10];
   for (auto _ : s) {
-    fmt::read_internal(line.all(), f, {fmt::it(id), fmt::it(year), fmt::run(v, 10)}, fmt::on_err);
+    fio::read_internal(line.all(), f, {fio::it(id), fio::it(year), fio::run(v, 10)}, fio::on_err);
     benchmark::DoNotOptimize(v);
   }
   s.SetItemsProcessed(s.iterations());
@@ -47,7 +47,7 @@ BENCHMARK(decade_line);
 
 // The same line through the direct reader.
 void decade_direct(benchmark::State& s) {
-  const fmt::text<80> line("P01S001 1860   147   138   151   125   144   122   164   183   158   130");
+  const fio::text<80> line("P01S001 1860   147   138   151   125   144   122   164   183   158   130");
   char id[8];
   int32_t year = 0, v[10];
   for (auto _ : s) {
@@ -61,39 +61,39 @@ BENCHMARK(decade_direct);
 // Rows go to a channel on /dev/null: the cost of the statement and the
 // channel's buffer, not of a disk.
 void column_row(benchmark::State& s) {
-  fmt::open_out(16, "/dev/null");
-  const fmt::program f = fmt::compile("(1x,i4, 300f11.6)");
+  fio::open_out(16, "/dev/null");
+  const fio::program f = fio::compile("(1x,i4, 300f11.6)");
   float cells[300];
   for (int32_t i = 0; i < 300; i++) cells[i] = sample(i);
   int32_t y = 1;
   for (auto _ : s) {
-    fmt::write(16, f, {fmt::it(y), fmt::run(cells, 300)});
+    fio::write(16, f, {fio::it(y), fio::run(cells, 300)});
     y = y % 2010 + 1;
   }
-  fmt::close(16);
+  fio::close(16);
   s.SetItemsProcessed(s.iterations());
   s.SetBytesProcessed(s.iterations() * 3306);
 }
 BENCHMARK(column_row);
 
 void summary_row(benchmark::State& s) {
-  fmt::open_out(16, "/dev/null");
-  const fmt::program& f = fmt::fixed<"(1x,i5,100f12.6)">();
+  fio::open_out(16, "/dev/null");
+  const fio::program& f = fio::fixed<"(1x,i5,100f12.6)">();
   float row[50];
   for (int32_t i = 0; i < 50; i++) row[i] = sample(i);
   int32_t y = 1;
   for (auto _ : s) {
-    fmt::write(16, f, {fmt::it(y), fmt::run(row, 50)});
+    fio::write(16, f, {fio::it(y), fio::run(row, 50)});
     y = y % 2010 + 1;
   }
-  fmt::close(16);
+  fio::close(16);
   s.SetItemsProcessed(s.iterations());
 }
 BENCHMARK(summary_row);
 
 void format_text(benchmark::State& s) {
   for (auto _ : s) {
-    fmt::program p = fmt::compile("(1x,i4, 300f11.6)");
+    fio::program p = fio::compile("(1x,i4, 300f11.6)");
     benchmark::DoNotOptimize(p);
   }
   s.SetItemsProcessed(s.iterations());

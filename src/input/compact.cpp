@@ -43,7 +43,7 @@ bool layout_of(std::string_view s, layout& l) {
 bool field(std::string_view s, size_t& p, int64_t& v, char& letter) {
   while (p < s.size() && s[p] == ' ') p++;
   size_t eq = s.find('=', p);
-  if (eq == s.npos || eq + 1 >= s.size() || !whole(s.substr(p, eq - p), v)) return false;
+  if (eq == s.npos || eq + 1 >= s.size() || !integer_text(s.substr(p, eq - p), v)) return false;
   letter = char(s[eq + 1] & ~0x20);
   p = eq + 2;
   return true;
@@ -106,7 +106,7 @@ struct reader {
         if (blank(f))
           return fail(h.id, in.no, "no value in columns " + std::to_string(at + 1) + "-" +
                                        std::to_string(at + size_t(h.l.width)));
-        if (!whole(f, v)) return fail(h.id, in.no, quoted(trim(f)) + " is not a whole number");
+        if (!integer_text(f, v)) return fail(h.id, in.no, quoted(trim(f)) + " is not a whole number");
         s.values.push_back(millimetres(v, h.l.u));
         got++;
       }
@@ -125,7 +125,7 @@ bool compact_claims(std::string_view first) {
   return s.size() >= 2 && s.substr(s.size() - 2) == ")~" && s.find('=') != s.npos;
 }
 
-bool read_compact(fmt::source& src, int32_t capacity, const rw_take& take, rw_fault& fault) {
+bool read_compact(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault) {
   reader r{lines(src), capacity, fault};
   for (;;) {
     if (!r.in.next()) return !r.in.failed || r.fail("", r.in.no, "the file cannot be read after this line");

@@ -5,11 +5,11 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/rwseries.h"
 
 // Whether a file whose first line that is not blank is this one claims the layout.
 bool compact_claims(std::string_view first);
 
 // As read_heidelberg: every series in order to take, or false with the fault.
-bool read_compact(fmt::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);
+bool read_compact(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);

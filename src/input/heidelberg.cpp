@@ -13,7 +13,7 @@ std::string_view uncommented(std::string_view s) { return s.substr(0, s.find(';'
 bool fraction(std::string_view t, int64_t& num, int64_t& den) {
   size_t slash = t.find('/');
   if (slash != t.npos)
-    return whole(t.substr(0, slash), num) && whole(t.substr(slash + 1), den) && num > 0 && den > 0;
+    return integer_text(t.substr(0, slash), num) && integer_text(t.substr(slash + 1), den) && num > 0 && den > 0;
   size_t dot = t.find('.');
   std::string_view ip = t.substr(0, dot), fp = dot == t.npos ? "" : t.substr(dot + 1);
   if (ip.size() + fp.size() == 0 || ip.size() + fp.size() > 9) return false;
@@ -69,7 +69,7 @@ struct reader {
 
   bool number(const header& h, const std::string& text, const char* key, const char* what,
               int64_t& v) {
-    if (whole(text, v)) return true;
+    if (integer_text(text, v)) return true;
     return fail(h.keycode, h.line, std::string(key) + "=" + text + " is not " + what);
   }
 
@@ -141,7 +141,7 @@ struct reader {
       int64_t v;
       if (gap) return fail(h.keycode, in.no, "a value is missing before columns " +
                                                  std::to_string(6 * k + 1) + "-" + std::to_string(6 * k + 6));
-      if (!whole(f, v)) return fail(h.keycode, in.no, quoted(trim(f)) + " is not a whole number");
+      if (!integer_text(f, v)) return fail(h.keycode, in.no, quoted(trim(f)) + " is not a whole number");
       if (got < count) {
         if (got < capacity) s.values.push_back(millimetres(v, u));
       } else if (v != 0) {
@@ -203,7 +203,7 @@ struct reader {
 
 bool heidelberg_claims(std::string_view first) { return same_word(trim(first), "HEADER:"); }
 
-bool read_heidelberg(fmt::source& src, int32_t capacity, const rw_take& take, rw_fault& fault) {
+bool read_heidelberg(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault) {
   reader r{lines(src), capacity, fault};
   r.have = r.in.next();
   bool go_on = true;

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/rwseries.h"
 
 // Whether a file whose first line that is not blank is this one claims the layout.
@@ -14,4 +14,4 @@ bool heidelberg_claims(std::string_view first);
 // Reads every series of the file in order and hands each to take. A series of
 // more than capacity values is handed with count capacity + 1 and ends the
 // reading. False, with fault set, for a file that breaks the layout.
-bool read_heidelberg(fmt::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);
+bool read_heidelberg(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);

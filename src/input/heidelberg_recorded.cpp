@@ -50,7 +50,7 @@ bool diameter_of(std::string_view t, std::optional<float>& cm) {
 
 }  // namespace
 
-bool heidelberg_recorded(fmt::source& src, std::vector<recorded_offsets>& out, rw_fault& fault) {
+bool heidelberg_recorded(fio::source& src, std::vector<recorded_offsets>& out, rw_fault& fault) {
   lines in(src);
   bool in_header = false;
   recorded_offsets r;
@@ -84,7 +84,7 @@ bool heidelberg_recorded(fmt::source& src, std::vector<recorded_offsets>& out, r
     } else if (same_word(key, "MissingRingsBefore")) {
       int64_t n;
       if (value.empty()) continue;
-      if (!whole(value, n) || n < 0) return refuse(key, value, "a count of rings");
+      if (!integer_text(value, n) || n < 0) return refuse(key, value, "a count of rings");
       r.rings_to_pith = int32_t(n);
     } else if (same_word(key, "Pith")) {
       if (!presence_of(value, false, r.pith)) return refuse(key, value, "+ (present) or - (absent)");

@@ -12,10 +12,10 @@
 // An empty value, "?" or "unknown" records nothing.
 #pragma once
 #include <vector>
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/recorded.h"
 #include "input/rwseries.h"
 
 // One entry per header that has its DATA: line, in the file's order; false,
 // with the fault, for a value of those keys that says none of the above.
-bool heidelberg_recorded(fmt::source& src, std::vector<recorded_offsets>& out, rw_fault& fault);
+bool heidelberg_recorded(fio::source& src, std::vector<recorded_offsets>& out, rw_fault& fault);

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 bool lines::next() {
-  fmt::record r;
-  fmt::rs got = src.next(r);
-  failed = got == fmt::rs::fail;
-  if (got != fmt::rs::ok) return false;
+  fio::record r;
+  fio::rs got = src.next(r);
+  failed = got == fio::rs::fail;
+  if (got != fio::rs::ok) return false;
   no++;
   text = std::string_view(r.s, size_t(r.len));
   return true;
@@ -35,7 +35,7 @@ bool starts_word(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && same_word(s.substr(0, prefix.size()), prefix);
 }
 
-bool whole(std::string_view s, int64_t& v) {
+bool integer_text(std::string_view s, int64_t& v) {
   s = trim(s);
   bool neg = false;
   if (!s.empty() && (s[0] == '-' || s[0] == '+')) {

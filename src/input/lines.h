@@ -3,14 +3,14 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
-#include "fmt/channel.h"
+#include "files/channel.h"
 
 struct lines {
-  fmt::source& src;
+  fio::source& src;
   int32_t no = 0;         // number of the line in text
   std::string_view text;  // valid until the next call
   bool failed = false;    // the last next() met a read failure, not the end
-  explicit lines(fmt::source& s) : src(s) {}
+  explicit lines(fio::source& s) : src(s) {}
   bool next();
 };
 
@@ -19,6 +19,6 @@ bool blank(std::string_view s);
 // Equal, or a prefix, ignoring the case of ASCII letters.
 bool same_word(std::string_view a, std::string_view b);
 bool starts_word(std::string_view s, std::string_view prefix);
-// A whole number: an optional sign and digits, blanks around it allowed;
+// An integer: an optional sign and digits, blanks around it allowed;
 // false also for a number beyond 32 bits.
-bool whole(std::string_view s, int64_t& v);
+bool integer_text(std::string_view s, int64_t& v);

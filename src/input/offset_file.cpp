@@ -1,7 +1,7 @@
 #include "input/offset_file.h"
 
-#include "fmt/channel.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/io.h"
 #include "model/channels.h"
 
 namespace {
@@ -12,14 +12,14 @@ constexpr size_t named_extras = 1000;  // enough for any real file, bounded for 
 
 offsets_read offsets_by_position(const offset_setup& s, const series_file& f,
                                  std::string_view path, offset_row row) {
-  fmt::open_in(ch::offsets, path);
+  fio::open_in(ch::offsets, path);
   offset_reader rd = reader_for(s);
   offsets_read out;
   int32_t n = 1, got;
   for (;; n++) {
     offset_entry e;
     got = read_offset(rd, e);
-    if (got != fmt::done) break;
+    if (got != fio::done) break;
     // Entries past the series are counted, not kept.
     if (n <= f.count()) {
       out.values.push_back(offset_of(rd, e));
@@ -28,14 +28,14 @@ offsets_read offsets_by_position(const offset_setup& s, const series_file& f,
     if (row) row(f, n, e);
   }
   out.count = n - 1;
-  fmt::close(ch::offsets);
-  if (got != fmt::eof) out.why = rd.why;
+  fio::close(ch::offsets);
+  if (got != fio::eof) out.why = rd.why;
   return out;
 }
 
 offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::string_view path,
                               std::vector<offset>& values) {
-  fmt::open_in(ch::offsets, path);
+  fio::open_in(ch::offsets, path);
   offset_reader rd = reader_for(s);
   offset_mismatch m;
   const int32_t n = f.count();
@@ -45,8 +45,8 @@ offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::
   for (;;) {
     offset_entry e;
     int32_t got = read_offset(rd, e);
-    if (got == fmt::eof) break;
-    if (got == fmt::error) {
+    if (got == fio::eof) break;
+    if (got == fio::error) {
       m.bad_line = rd.lines > 0 ? rd.lines : 1;  // a format that does not parse fails at once
       m.why = rd.why;
       break;
@@ -64,7 +64,7 @@ offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::
       m.extra_count++;
     }
   }
-  fmt::close(ch::offsets);
+  fio::close(ch::offsets);
   if (m.bad_line == 0)
     for (int32_t i = 0; i < n; i++)
       if (!given[size_t(i)]) m.missing.push_back(i + 1);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "fmt/channel.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/io.h"
 #include "model/channels.h"
 
 namespace {
@@ -18,7 +18,7 @@ id8 named(std::string_view rest) {
   return id8(rest.substr(from, 8));
 }
 
-bool blank(const fmt::record& rec) {
+bool blank(const fio::record& rec) {
   for (int32_t j = 0; j < rec.len; j++)
     if (rec.s[j] != ' ') return false;
   return true;
@@ -31,61 +31,61 @@ offset_reader reader_for(const offset_setup& s) {
   rd.kind = s.method;
   rd.bark = s.bark && s.method == offset_method::diameter;
   rd.ids = s.ids;
-  rd.form = fmt::compile(name30(s.format).all());
+  rd.form = fio::compile(name30(s.format).all());
   return rd;
 }
 
 int32_t read_offset(offset_reader& rd, offset_entry& e) {
   // The values in the order of a line, by kind.
-  fmt::item list[3];
+  fio::item list[3];
   size_t n = 0;
   switch (rd.kind) {
     case offset_method::pith:
-      list[n++] = fmt::it(e.pith);
+      list[n++] = fio::it(e.pith);
       break;
     case offset_method::distance:
-      list[n++] = fmt::it(e.distance);
+      list[n++] = fio::it(e.distance);
       break;
     case offset_method::bakker:
-      list[n++] = fmt::it(e.pith);
-      list[n++] = fmt::it(e.distance);
-      list[n++] = fmt::it(e.diameter);
+      list[n++] = fio::it(e.pith);
+      list[n++] = fio::it(e.distance);
+      list[n++] = fio::it(e.diameter);
       break;
     default:
-      list[n++] = fmt::it(e.diameter);
-      if (rd.bark) list[n++] = fmt::it(e.bark);
+      list[n++] = fio::it(e.diameter);
+      if (rd.bark) list[n++] = fio::it(e.bark);
       break;
   }
-  fmt::source* src = fmt::in_channel(ch::offsets);
-  fmt::result got;
+  fio::source* src = fio::in_channel(ch::offsets);
+  fio::result got;
   if (!rd.ids || !src || rd.form.err) {
     // Also the failures of a read before any line, with their messages.
     if (src) e.line = int32_t(src->lines + 1);
-    got = src ? fmt::read_from(*src, ch::offsets, rd.form, {list, n}, fmt::on_both)
-              : fmt::read(ch::offsets, rd.form, {}, fmt::on_both);
+    got = src ? fio::read_from(*src, ch::offsets, rd.form, {list, n}, fio::on_both)
+              : fio::read(ch::offsets, rd.form, {}, fio::on_both);
   } else {
-    fmt::record rec;
+    fio::record rec;
     do {
-      fmt::rs r = src->next(rec);
-      if (r == fmt::rs::end) return fmt::eof;
+      fio::rs r = src->next(rec);
+      if (r == fio::rs::end) return fio::eof;
       rd.lines++;
-      if (r == fmt::rs::fail) {
+      if (r == fio::rs::fail) {
         rd.why = std::strerror(src->os_error());
-        return fmt::error;
+        return fio::error;
       }
     } while (blank(rec));
     e.line = rd.lines;
     // A format that looks for a second line finds none: the line does not
     // hold what the format describes.
-    got = fmt::read_internal(std::string_view(rec.s, size_t(rec.len)), rd.form, {list, n},
-                             fmt::on_both);
-    if (got == fmt::eof) got.outcome = fmt::error;
+    got = fio::read_internal(std::string_view(rec.s, size_t(rec.len)), rd.form, {list, n},
+                             fio::on_both);
+    if (got == fio::eof) got.outcome = fio::error;
   }
-  if (got == fmt::error) rd.why = got.message;
-  if (got != fmt::done) return got;
-  e.blank = fmt::last_read().blank_fields > 0;
-  e.id = named(fmt::last_read().rest);
-  return fmt::done;
+  if (got == fio::error) rd.why = got.message;
+  if (got != fio::done) return got;
+  e.blank = fio::last_read().blank_fields > 0;
+  e.id = named(fio::last_read().rest);
+  return fio::done;
 }
 
 offset offset_of(const offset_reader& rd, const offset_entry& e) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include "fmt/format.h"
+#include "format/format.h"
 #include "model/offsets.h"
 
 struct offset_entry {
@@ -22,7 +22,7 @@ struct offset_entry {
 struct offset_reader {
   offset_method kind = offset_method::pith;
   bool bark = false, ids = false;
-  fmt::program form;
+  fio::program form;
   int32_t lines = 0;  // where lines name series: lines read so far, the
                       // one that failed included
   std::string why;    // after a failure: what went wrong
@@ -30,8 +30,8 @@ struct offset_reader {
 
 offset_reader reader_for(const offset_setup& s);
 
-// The next entry from channel ch::offsets: fmt::done, fmt::eof at the end of
-// the file, or fmt::error when the format or a line cannot be read (the values
+// The next entry from channel ch::offsets: fio::done, fio::eof at the end of
+// the file, or fio::error when the format or a line cannot be read (the values
 // of e are then undefined). Where lines name series, each entry is one line
 // and blank lines are passed over.
 int32_t read_offset(offset_reader& rd, offset_entry& e);

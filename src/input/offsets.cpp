@@ -1,12 +1,12 @@
 #include "input/offsets.h"
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/fail.h"
+#include "files/io.h"
 #include "model/channels.h"
 
-using fmt::con;
-using fmt::it;
+using fio::con;
+using fio::it;
 
 namespace {
 
@@ -32,13 +32,13 @@ row_series series_of(const series_file& f, int32_t n) {
 // too few values shows every value it holds before the mismatch text.
 void pith_row(const series_file& f, int32_t n, const offset_entry& e) {
   row_series s = series_of(f, n);
-  fmt::write(con, fmt::fixed<"(3x,i5,3x,a,4i5)">(),
+  fio::write(con, fio::fixed<"(3x,i5,3x,a,4i5)">(),
              {it(n), it(s.id), it(s.first), it(s.last), it(s.rings), it(e.pith)});
 }
 
 void diameter_row(const series_file& f, int32_t n, const offset_entry& e) {
   row_series s = series_of(f, n);
-  fmt::write(con, fmt::fixed<"(3x,i5,3x,a,3i5,f5.1)">(),
+  fio::write(con, fio::fixed<"(3x,i5,3x,a,3i5,f5.1)">(),
              {it(n), it(s.id), it(s.first), it(s.last), it(s.rings), it(e.diameter)});
 }
 
@@ -47,11 +47,11 @@ void diameter_row(const series_file& f, int32_t n, const offset_entry& e) {
 offsets_read read_offsets(const offset_setup& s, const series_file& f, std::string_view path,
                           const name30& shown) {
   const bool pith = s.method == offset_method::pith;
-  fmt::write(con, fmt::fixed<"(/1x,'READING PITH ESTIMATE FILE :> ',a)">(), {it(shown)});
+  fio::write(con, fio::fixed<"(/1x,'READING PITH ESTIMATE FILE :> ',a)">(), {it(shown)});
   if (pith)
-    fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   PITH   ')">(), {});
+    fio::write(con, fio::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   PITH   ')">(), {});
   else
-    fmt::write(con, fmt::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')">(), {});
+    fio::write(con, fio::fixed<"(/1x,'SERIES#      ID    IYR  LYR   AGE   DIA.   ')">(), {});
   // A real descriptor for pith estimates keeps the whole part of the number
   // read; an integer descriptor for diameters reads whole centimetres.
   return offsets_by_position(s, f, path, pith ? pith_row : diameter_row);
@@ -62,17 +62,17 @@ std::vector<offset> offsets(const offset_setup& s, const series_file& f, const n
   offsets_read got = read_offsets(s, f, offset_name.trim(), offset_name);
   if (got.why.empty() && got.count == f.count()) return std::move(got.values);
   if (!got.why.empty()) {
-    fmt::write(con, fmt::fixed<"(/1x,'Error offset data')">(), {});
-    fmt::stop("", 1);
+    fio::write(con, fio::fixed<"(/1x,'Error offset data')">(), {});
+    fio::stop("", 1);
   }
-  fmt::write(con, fmt::fixed<"(/,'Something is wrong in the state of Denmark')">(), {});
-  fmt::write(con, fmt::fixed<"(1x,'The number of estimates/dia. values in file ',a)">(),
+  fio::write(con, fio::fixed<"(/,'Something is wrong in the state of Denmark')">(), {});
+  fio::write(con, fio::fixed<"(1x,'The number of estimates/dia. values in file ',a)">(),
              {it(offset_name)});
-  fmt::write(con, fmt::fixed<"(1x,'must equal the number of series in file : ',a)">(),
+  fio::write(con, fio::fixed<"(1x,'must equal the number of series in file : ',a)">(),
              {it(rw_name)});
-  fmt::write(con, fmt::fixed<"(1x,'But in fact they do not!')">(), {});
-  fmt::write(con, fmt::fixed<"(1x,'#series = ',i4,' #pith offsets = ',i4)">(),
+  fio::write(con, fio::fixed<"(1x,'But in fact they do not!')">(), {});
+  fio::write(con, fio::fixed<"(1x,'#series = ',i4,' #pith offsets = ',i4)">(),
              {it(f.count()), it(got.count)});
-  fmt::write(con, fmt::fixed<"(1x,'Sorry, Program Terminating ')">(), {});
-  fmt::stop("", 1);
+  fio::write(con, fio::fixed<"(1x,'Sorry, Program Terminating ')">(), {});
+  fio::stop("", 1);
 }

@@ -5,7 +5,7 @@
 #include "input/heidelberg_recorded.h"
 #include "input/tridas.h"
 
-bool recorded_in_file(rwformat f, fmt::source& src, std::vector<recorded_offsets>& out, rw_fault& fault) {
+bool recorded_in_file(rwformat f, fio::source& src, std::vector<recorded_offsets>& out, rw_fault& fault) {
   switch (f) {
     case rwformat::tridas: {
       // Only what is recorded beside the values is kept: no length is too long.

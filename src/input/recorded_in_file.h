@@ -4,7 +4,7 @@
 // record none.
 #pragma once
 #include <vector>
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/recorded.h"
 #include "input/rwformat.h"
 #include "input/rwseries.h"
@@ -12,4 +12,4 @@
 // One entry per series that the file records anything of, in the file's
 // order, each naming its series as the layout's reader names it; false, with
 // the fault, when the file cannot be read. src is read from its first line.
-bool recorded_in_file(rwformat f, fmt::source& src, std::vector<recorded_offsets>& out, rw_fault& fault);
+bool recorded_in_file(rwformat f, fio::source& src, std::vector<recorded_offsets>& out, rw_fault& fault);

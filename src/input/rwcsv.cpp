@@ -168,7 +168,7 @@ struct reader {
       for (size_t k = want; k < f.size(); k++)
         if (!f[k].empty()) return fail("", in.no, "more fields than the header names");
       int64_t year;
-      if (!whole(f[0], year)) return fail("", in.no, quoted(f[0]) + " is not a year");
+      if (!integer_text(f[0], year)) return fail("", in.no, quoted(f[0]) + " is not a year");
       if (any && year != last + 1)
         return fail("", in.no, "year " + std::to_string(year) + " follows year " +
                                    std::to_string(last) + "; each year needs its row");
@@ -228,7 +228,7 @@ bool csv_claims(std::string_view first, std::string_view second) {
   if (!split_fields(first, sep, a) || !split_fields(second, sep, b)) return false;
   drop_trailing_empties(a);
   int64_t year;
-  if (a.size() < 2 || b.size() < 2 || !whole(b[0], year)) return false;
+  if (a.size() < 2 || b.size() < 2 || !integer_text(b[0], year)) return false;
   for (size_t k = 1; k < b.size(); k++) {
     decimal d;
     if (number(b[k], sep, d)) return true;
@@ -236,7 +236,7 @@ bool csv_claims(std::string_view first, std::string_view second) {
   return false;
 }
 
-bool read_csv(fmt::source& src, int32_t capacity, const rw_take& take, rw_fault& fault) {
+bool read_csv(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault) {
   reader r{lines(src), capacity, fault, ',', {}};
   if (!r.header() || !r.rows()) return false;
   for (const column& c : r.cols) {

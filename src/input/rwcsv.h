@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/rwseries.h"
 
 // Whether a file whose first two lines that are not blank are these claims
@@ -17,7 +17,7 @@ bool csv_claims(std::string_view first, std::string_view second);
 
 // As read_heidelberg: every series in order to take, or false with the fault.
 // The whole table is read before the first series is handed over.
-bool read_csv(fmt::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);
+bool read_csv(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);
 
 // Splits a line at sep outside double quotes, each field without its quotes
 // and the blanks around it; "" inside quotes is one quote. False when a

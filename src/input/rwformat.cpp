@@ -18,7 +18,7 @@ bool next_filled(lines& in) {
 
 }  // namespace
 
-rwformat sniff(fmt::source& src) {
+rwformat sniff(fio::source& src) {
   lines in(src);
   if (!next_filled(in)) return rwformat::decade;
   if (tridas_claims(in.text)) return rwformat::tridas;
@@ -31,7 +31,7 @@ rwformat sniff(fmt::source& src) {
   return rwformat::decade;
 }
 
-bool read_table(rwformat f, fmt::source& src, int32_t capacity, const rw_take& take,
+bool read_table(rwformat f, fio::source& src, int32_t capacity, const rw_take& take,
                 rw_fault& fault) {
   switch (f) {
     case rwformat::heidelberg: return read_heidelberg(src, capacity, take, fault);

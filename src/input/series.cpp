@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/fail.h"
+#include "files/io.h"
 #include "input/rwformat.h"
 #include "input/decade_file.h"
 #include "model/channels.h"
 #include "model/limits.h"
 
-using fmt::con;
-using fmt::it;
+using fio::con;
+using fio::it;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int32_t most_values = 1 << 24;
 [[noreturn]] void limit(std::string_view path, const id8* id, const std::string& what) {
   std::string m = " File " + std::string(path);
   if (id) m += ", series " + std::string(id->trim());
-  fmt::stop(m + ": " + what, 1);
+  fio::stop(m + ": " + what, 1);
 }
 
 std::string setting(int32_t value, const char* name) {
@@ -89,8 +89,8 @@ void read_file(filing& f, rwformat form, std::string_view name, std::vector<std:
     return;
   }
   rw_fault fault;
-  if (!read_table(form, *fmt::in_channel(ch::rw), f.capacity(), take, fault))
-    fmt::stop(fault_message(name, fault), 1);
+  if (!read_table(form, *fio::in_channel(ch::rw), f.capacity(), take, fault))
+    fio::stop(fault_message(name, fault), 1);
 }
 
 }  // namespace
@@ -99,16 +99,16 @@ read_limits build_limits() { return {max_series, max_year}; }
 
 series_file read_series(std::string_view path, const name30& shown, const read_limits* limits,
                         std::vector<std::string>* written) {
-  fmt::write(con, fmt::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(shown)});
+  fio::write(con, fio::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(shown)});
   series_file out;
-  fmt::open_in_twice(ch::rw, path);
+  fio::open_in_twice(ch::rw, path);
   // The layout is told from the first lines; the file is then read from its
   // start, from what was read: a pipe is read once.
-  const rwformat form = sniff(*fmt::in_channel(ch::rw));
-  fmt::rewind(ch::rw);
+  const rwformat form = sniff(*fio::in_channel(ch::rw));
+  fio::rewind(ch::rw);
   filing f{out, path, limits};
   read_file(f, form, path, written);
-  fmt::close(ch::rw);
-  fmt::write(con, fmt::fixed<"(/1x,'Total series read = ',i4)">(), {it(out.count())});
+  fio::close(ch::rw);
+  fio::write(con, fio::fixed<"(/1x,'Total series read = ',i4)">(), {it(out.count())});
   return out;
 }

@@ -208,7 +208,7 @@ struct walker {
       else if (in_series && (parent == "measurementSeries" || parent == "derivedSeries")) s.title = t;
     } else if (name == "missingHeartwoodRingsToPith") {
       int64_t n;
-      if (!whole(t, n) || n < 0) return fail_here("<missingHeartwoodRingsToPith> " + quoted(t) + " is not a count");
+      if (!integer_text(t, n) || n < 0) return fail_here("<missingHeartwoodRingsToPith> " + quoted(t) + " is not a count");
       (in_series ? s.recorded : radius_wood).rings_to_pith = int32_t(n);
     } else if (name == "diameter" && parent == "dimensions") {
       diameter_text = t;
@@ -218,7 +218,7 @@ struct walker {
       dimensions();
     } else if ((name == "firstYear" || name == "lastYear") && in_series) {
       int64_t y;
-      if (!whole(t, y)) return fail_here(tag(name) + " " + quoted(t) + " is not a year");
+      if (!integer_text(t, y)) return fail_here(tag(name) + " " + quoted(t) + " is not a year");
       (name == "firstYear" ? s.first : s.last) = y;
     } else if (in_values && parent == "values") {
       if (name == "variable" && t.size() > 0) group.ring_width = same_word(t, "ring width");
@@ -376,28 +376,28 @@ bool read_tridas(std::string_view text, int32_t capacity, std::vector<tridas_ser
   return true;
 }
 
-bool whole_text(fmt::source& src, std::string& text, rw_fault& fault) {
-  fmt::record r;
+bool whole_text(fio::source& src, std::string& text, rw_fault& fault) {
+  fio::record r;
   int32_t no = 0;
   for (;;) {
     switch (src.next(r)) {
-      case fmt::rs::ok:
+      case fio::rs::ok:
         no++;
         text.append(r.s, size_t(r.len)).push_back('\n');
         continue;
-      case fmt::rs::end:
+      case fio::rs::end:
         return true;
-      case fmt::rs::fail:
+      case fio::rs::fail:
         fault = {"", no, "the file cannot be read after this line"};
         return false;
-      case fmt::rs::too_long:
+      case fio::rs::too_long:
         fault = {"", no + 1, "the line is too long to be read"};
         return false;
     }
   }
 }
 
-bool read_tridas(fmt::source& src, int32_t capacity, const rw_take& take, rw_fault& fault) {
+bool read_tridas(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault) {
   std::string text;
   std::vector<tridas_series> series;
   if (!whole_text(src, text, fault) || !read_tridas(text, capacity, series, fault)) return false;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/recorded.h"
 #include "input/rwseries.h"
 
@@ -30,8 +30,8 @@ bool read_tridas(std::string_view text, int32_t capacity, std::vector<tridas_ser
                  rw_fault& fault);
 
 // The same from a source read to its end, each series handed to take.
-bool read_tridas(fmt::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);
+bool read_tridas(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);
 
 // The whole text of a source, its lines each ended by a line feed; false,
 // with the fault, when the source cannot be read to its end.
-bool whole_text(fmt::source& src, std::string& text, rw_fault& fault);
+bool whole_text(fio::source& src, std::string& text, rw_fault& fault);

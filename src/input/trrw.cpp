@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
-#include "fmt/messages.h"
+#include "files/channel.h"
+#include "files/fail.h"
+#include "files/io.h"
+#include "format/messages.h"
 #include "input/datar.h"
 #include "input/decade.h"
 
-using fmt::it;
+using fio::it;
 
 int32_t first_line_values(int32_t first) {
   int32_t r = first % 10;
@@ -27,17 +27,17 @@ bool blank(const line80& line) { return line.trim().empty(); }
 // which the series loop takes as the end; a line that never ends ends the run
 // as the statement would.
 bool next_line(int32_t channel, line80& line) {
-  fmt::source* src = fmt::in_channel(channel);
+  fio::source* src = fio::in_channel(channel);
   if (!src) return false;
-  fmt::record r;
+  fio::record r;
   switch (src->next(r)) {
-    case fmt::rs::ok:
+    case fio::rs::ok:
       line.set(std::string_view(r.s, size_t(r.len < 80 ? r.len : 80)));
       return true;
-    case fmt::rs::too_long:
-      fmt::fail(fmt::msg::in_long, "READ", channel);
-    case fmt::rs::end:
-    case fmt::rs::fail:
+    case fio::rs::too_long:
+      fio::fail(fio::msg::in_long, "READ", channel);
+    case fio::rs::end:
+    case fio::rs::fail:
       break;
   }
   return false;
@@ -48,7 +48,7 @@ bool next_line(int32_t channel, line80& line) {
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
                      std::vector<float>& values, int32_t& decimals, int32_t& state,
                      int32_t channel, line80& line, titles_inside* inside) {
-  const fmt::program& decade = fmt::fixed<"(A,T9,I4,10I6)">();
+  const fio::program& decade = fio::fixed<"(A,T9,I4,10I6)">();
   count = 0;
   decimals = 0;
   values.clear();
@@ -61,7 +61,7 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
       return decades > 0 ? series_end::cut_off : series_end::ok;
     }
     if (count == 0 && line.c[79] == '#') {
-      fmt::backspace(channel);
+      fio::backspace(channel);
       const series_end e = datar(line, count, values, first, channel, capacity);
       if (count < 0 || count > capacity) values.clear();
       id.set(line.all().substr(0, 8));
@@ -77,12 +77,12 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     // Lines of digits, blanks and signs are read directly; every other line
     // by the statement, which also tells a title line by its failure.
     if (!decade_line(line.c, 80, lid.c, year, v) &&
-        fmt::read_internal(line.all(), decade,
-                           {it(lid), it(year), fmt::run(v, 10)}, fmt::on_err) != fmt::done) {
-      if (++titles > 25) fmt::stop("Sbr TRRW:  Over 25 text lines", 1);
+        fio::read_internal(line.all(), decade,
+                           {it(lid), it(year), fio::run(v, 10)}, fio::on_err) != fio::done) {
+      if (++titles > 25) fio::stop("Sbr TRRW:  Over 25 text lines", 1);
       if (inside && decades > 0 && inside->count++ == 0)
-        inside->first_line = int32_t(fmt::in_channel(channel)->lines);
-      fmt::write(fmt::con, fmt::fixed<"(/,1X,'Title of data:'/A)">(), {it(line)});
+        inside->first_line = int32_t(fio::in_channel(channel)->lines);
+      fio::write(fio::con, fio::fixed<"(/,1X,'Title of data:'/A)">(), {it(line)});
       continue;
     }
     int32_t k = 10;
@@ -138,7 +138,7 @@ void trrw_write(const id8& id, int32_t first, int32_t count, const float* values
       }
       slot[j - 1] = thousandths(values[i - 1]);
     }
-    fmt::write(channel, fmt::fixed<"(A8,I4,10I6)">(), {it(id), it(year), fmt::run(slot, k)});
+    fio::write(channel, fio::fixed<"(A8,I4,10I6)">(), {it(id), it(year), fio::run(slot, k)});
     if (end) return;
     year += k;
     k = 10;

@@ -1,8 +1,8 @@
 #include "output/csv.h"
 
 #include "compute/basal_area.h"
-#include "fmt/channel.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/io.h"
 #include "output/csv_text.h"
 #include "model/channels.h"
 #include "output/whole_chars.h"
@@ -10,13 +10,13 @@
 namespace {
 
 void put(const std::string& line) {
-  fmt::write(ch::csv, fmt::fixed<"(a)">(), {fmt::txt(line.data(), int32_t(line.size()))});
+  fio::write(ch::csv, fio::fixed<"(a)">(), {fio::txt(line.data(), int32_t(line.size()))});
 }
 
 }  // namespace
 
 void series_csv(const std::string& path, const std::string& file, const pair_data& p) {
-  fmt::open_out(ch::csv, path);
+  fio::open_out(ch::csv, path);
   put("file,series,year,ring_width_mm,radius_cm,basal_area_cm2,bai_cm2");
   std::string line;
   for (size_t i = 0; i < p.rw.all.size(); i++) {
@@ -45,12 +45,12 @@ void series_csv(const std::string& path, const std::string& file, const pair_dat
       put(line);
     }
   }
-  fmt::close(ch::csv);
+  fio::close(ch::csv);
 }
 
 void means_csv(const std::string& path, const std::vector<export_pair_row>& pairs) {
   // Replaced together with the summary files it stands beside.
-  fmt::open_out(ch::csv, path, fmt::held);
+  fio::open_out(ch::csv, path, fio::held);
   put("file,year,series,mean_ring_width_mm,mean_basal_area_cm2,mean_bai_cm2,bai_series");
   std::string line;
   for (const export_pair_row& pr : pairs) {
@@ -78,5 +78,5 @@ void means_csv(const std::string& path, const std::vector<export_pair_row>& pair
       put(line);
     }
   }
-  fmt::close(ch::csv);
+  fio::close(ch::csv);
 }

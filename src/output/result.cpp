@@ -4,15 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "fmt/channel.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/io.h"
 #include "input/trrw.h"
 #include "output/paths.h"
 #include "output/rows.h"
 #include "model/channels.h"
 
-using fmt::con;
-using fmt::it;
+using fio::con;
+using fio::it;
 
 namespace {
 
@@ -51,7 +51,7 @@ namespace {
 
 void column(const pair_data& p, row_crew* rows) {
   const int32_t n = p.rw.count();
-  std::vector<fmt::text<35>> headings(static_cast<size_t>(n) + 1);  // one spare: never empty
+  std::vector<fio::text<35>> headings(static_cast<size_t>(n) + 1);  // one spare: never empty
   for (int32_t i = 0; i < n; i++) {
     char h[] = "________rrw ________ba ________bai ";
     for (int32_t j = 0; j < 8; j++) h[j] = h[12 + j] = h[23 + j] = p.rw.all[size_t(i)].id.c[j];
@@ -59,15 +59,15 @@ void column(const pair_data& p, row_crew* rows) {
   }
   // One record of headings and one a row, however many series there are.
   if (n <= 1000) {
-    fmt::write(ch::result, fmt::fixed<"(1x,'Yr. ',1000(a))">(), {fmt::run(headings.data(), n)});
+    fio::write(ch::result, fio::fixed<"(1x,'Yr. ',1000(a))">(), {fio::run(headings.data(), n)});
   } else {
-    const fmt::program heading = fmt::compile("(1x,'Yr. '," + std::to_string(n) + "(a))");
-    fmt::write(ch::result, heading, {fmt::run(headings.data(), n)});
+    const fio::program heading = fio::compile("(1x,'Yr. '," + std::to_string(n) + "(a))");
+    fio::write(ch::result, heading, {fio::run(headings.data(), n)});
   }
   // The row format carries the count of fields: 3 per series.
   char count[16];
   std::snprintf(count, sizeof count, "%4d", 3 * n);
-  const fmt::program row = fmt::compile("(1x,i4," + std::string(count) + "f11.6)");
+  const fio::program row = fio::compile("(1x,i4," + std::string(count) + "f11.6)");
   column_rows(p, p.rw.first, p.rw.last, row, rows);
 }
 
@@ -83,16 +83,16 @@ void decade(const pair_data& p) {
 }  // namespace
 
 void result(const pair_data& p, result_layout layout, const std::string& name, row_crew* rows) {
-  fmt::open_out(ch::result, name);
+  fio::open_out(ch::result, name);
   // The name as shown: 30 columns, or all of a longer one.
-  fmt::text<34> shown(name);
+  fio::text<34> shown(name);
   std::string_view s = shown.all().substr(0, name.size() > 30 ? name.size() : 30);
-  fmt::write(con, fmt::fixed<"(/1x,'Writing output to file : ',a)">(),
-             {fmt::txt(s.data(), int32_t(s.size()))});
+  fio::write(con, fio::fixed<"(/1x,'Writing output to file : ',a)">(),
+             {fio::txt(s.data(), int32_t(s.size()))});
   if (layout != result_layout::none) {
-    fmt::write(ch::result, fmt::fixed<"(1x,a)">(), {it(p.rw_name)});
+    fio::write(ch::result, fio::fixed<"(1x,a)">(), {it(p.rw_name)});
     if (layout == result_layout::column) column(p, rows);
     if (layout == result_layout::decade) decade(p);
   }
-  fmt::close(ch::result);
+  fio::close(ch::result);
 }

@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/fail.h"
+#include "files/io.h"
 #include "model/channels.h"
 
 namespace {
@@ -35,12 +35,12 @@ void cells_of(const pair_data& p, int32_t y, float* cells) {
   }
 }
 
-void put_row(fmt::sink* to, const fmt::program& row, int32_t y, const float* cells, int32_t n) {
-  const fmt::item list[2] = {fmt::it(y), fmt::run(cells, 3 * n)};
+void put_row(fio::sink* to, const fio::program& row, int32_t y, const float* cells, int32_t n) {
+  const fio::item list[2] = {fio::it(y), fio::run(cells, 3 * n)};
   if (to)
-    fmt::write_to(*to, ch::result, row, {list, 2});
+    fio::write_to(*to, ch::result, row, {list, 2});
   else
-    fmt::write(ch::result, row, {list, 2});
+    fio::write(ch::result, row, {list, 2});
 }
 
 // Where the threads of a round meet: each arrival waits until all have
@@ -72,7 +72,7 @@ int32_t row_threads() {
   return cores == 0 ? 1 : int32_t(std::min(cores, 4u));
 }
 
-void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::program& row,
+void column_rows(const pair_data& p, int32_t first, int32_t last, const fio::program& row,
                  row_crew* crew) {
   const int32_t n = p.rw.count(), rows = last - first + 1;
   int32_t threads = crew ? std::min(crew->pool.size(), row_threads()) : 1;
@@ -86,7 +86,7 @@ void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::pro
   }
   // Round r's blocks are formatted into one set of parts while this thread
   // writes round r - 1's from the other set, in year order.
-  fmt::sink* out = fmt::out_channel(ch::result);
+  fio::sink* out = fio::out_channel(ch::result);
   const int32_t per_round = threads * block;
   const int32_t rounds = (rows + per_round - 1) / per_round;
   std::vector<row_block>& parts = crew->blocks;
@@ -98,7 +98,7 @@ void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::pro
   auto format = [&](int32_t t) {
     std::vector<float> cells(size_t(3 * n) + 1);
     for (int32_t round = 0; round < rounds; round++) {
-      fmt::memory_sink& to = parts[size_t((round % 2) * threads + t)].text;
+      fio::memory_sink& to = parts[size_t((round % 2) * threads + t)].text;
       to.text.clear();
       const int32_t from = first + round * per_round + t * block;
       const int32_t upto = std::min(from + block - 1, last);
@@ -126,5 +126,5 @@ void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::pro
     write_round(round);
   }
   for (int32_t t = 0; t < threads; t++) crew->pool.wait(t);
-  if (err) fmt::fail_os(err, "WRITE", ch::result);
+  if (err) fio::fail_os(err, "WRITE", ch::result);
 }

@@ -4,14 +4,14 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "fmt/format.h"
-#include "fmt/lines.h"
+#include "format/format.h"
+#include "files/records.h"
 #include "model/pair.h"
 #include "threads/pool.h"
 
 // A block's formatted rows, on a cache line of its own.
 struct alignas(64) row_block {
-  fmt::memory_sink text;
+  fio::memory_sink text;
 };
 
 // Threads of the run's pool that format rows (at most row_threads() of them),
@@ -27,7 +27,7 @@ struct row_crew {
 // Rows first..last of pair p under the row format, on the result channel: in
 // each, every series' ring width, basal area and increment, 0 in years it
 // has no ring. With a crew, formatted in blocks on its threads.
-void column_rows(const pair_data& p, int32_t first, int32_t last, const fmt::program& row,
+void column_rows(const pair_data& p, int32_t first, int32_t last, const fio::program& row,
                  row_crew* crew);
 
 // Threads worth formatting on: the machine's cores, at most 4.

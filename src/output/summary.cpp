@@ -1,7 +1,7 @@
 #include "output/summary.h"
 
-#include "fmt/channel.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/io.h"
 #include "model/channels.h"
 #include "output/paths.h"
 
@@ -29,11 +29,11 @@ void summary(const std::vector<pair_summary>& pairs, std::string_view dir) {
   for (int32_t k = 0; k < n; k++) names[size_t(k)] = pairs[size_t(k)].name;
   // A record holds every pair, however many there are.
   const std::string count = std::to_string(n > 100 ? n : 100);
-  const fmt::program heading = fmt::compile("(1x,'Year'," + count + "(1x,a12))");
-  const fmt::program row_format = fmt::compile("(1x,i5," + count + "f12.6)");
+  const fio::program heading = fio::compile("(1x,'Year'," + count + "(1x,a12))");
+  const fio::program row_format = fio::compile("(1x,i5," + count + "f12.6)");
   // Replaced together, by the run's commit_held after their closes.
-  for (int32_t q = 1; q <= 3; q++) fmt::open_out(unit[q - 1], summary_path(q, dir), fmt::held);
-  for (int32_t u : unit) fmt::write(u, heading, {fmt::run(names.data(), n)});
+  for (int32_t q = 1; q <= 3; q++) fio::open_out(unit[q - 1], summary_path(q, dir), fio::held);
+  for (int32_t u : unit) fio::write(u, heading, {fio::run(names.data(), n)});
   std::vector<float> row(size_t(n) + 1);
   for (int32_t y = first; y <= last; y++) {
     for (int32_t q = 1; q <= 3; q++) {
@@ -44,7 +44,7 @@ void summary(const std::vector<pair_summary>& pairs, std::string_view dir) {
                              ? quantity(p.means, q)[size_t(j)]
                              : 0.0f;
       }
-      fmt::write(unit[q - 1], row_format, {fmt::it(y), fmt::run(row.data(), n)});
+      fio::write(unit[q - 1], row_format, {fio::it(y), fio::run(row.data(), n)});
     }
   }
 }

@@ -2,7 +2,7 @@
 // "from:" lines that show the current value, and answers held to a range.
 #pragma once
 #include <cstdint>
-#include "fmt/format.h"
+#include "format/format.h"
 
 namespace ask {
 
@@ -18,10 +18,10 @@ void to_prompt();
 void change_real(const char* text, float& v);
 // A minor-interval count: the "from:" line (format f with the count), "to > "
 // and the answer.
-void change_count(const fmt::program& f, int32_t& v, as how);
+void change_count(const fio::program& f, int32_t& v, as how);
 // The prompt and an integer answer; one outside lo..hi gets the refusal line
 // and the prompt again, and leaves v as it was until an answer fits.
-void in_range(const fmt::program& prompt, int32_t& v, as how, int32_t lo, int32_t hi,
-              const fmt::program& refusal);
+void in_range(const fio::program& prompt, int32_t& v, as how, int32_t lo, int32_t hi,
+              const fio::program& refusal);
 
 }  // namespace ask

@@ -27,7 +27,7 @@ void display(int32_t& plot_kind, int32_t series_index, const pair_data& t, int32
     bool reset = false;
     while (!reset) {
       s.device.set("Mac1");
-      fmt::text<40> plot_file_name;
+      fio::text<40> plot_file_name;
       switch (plot_menu(s, plot_kind, plot_file_name)) {
         case menu_action::stay:
           break;

@@ -38,7 +38,7 @@ void curve(const plot_calls& pl, int32_t n, const double* x, const double* y) {
 
 }  // namespace
 
-std::string device_name(const fmt::text<8>& device) {
+std::string device_name(const fio::text<8>& device) {
   if (device == "Mac1") return LORVAK_SCREEN_DEVICE;
   return std::string(device.trim());
 }

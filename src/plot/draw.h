@@ -14,4 +14,4 @@ void draw(const plot_calls& pl, const plot_settings& s, const plot_points& p, in
 
 // The PLplot device that a settings' device name stands for, without blanks:
 // "Mac1" is this platform's screen device, set when the program is built.
-std::string device_name(const fmt::text<8>& device);
+std::string device_name(const fio::text<8>& device);

@@ -1,17 +1,17 @@
 #include "plot/menu.h"
 
-#include "fmt/channel.h"
-#include "fmt/console.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/console.h"
+#include "files/io.h"
 #include "plot/ask.h"
 #include "plot/pltstyle.h"
 
 namespace {
 
-using fmt::fixed;
-using fmt::it;
+using fio::fixed;
+using fio::it;
 
-void put(const fmt::program& f) { fmt::write(fmt::con, f, {}); }
+void put(const fio::program& f) { fio::write(fio::con, f, {}); }
 
 void box() {
   put(fixed<"(//15x,'|************** plot options menu **************|') ">());
@@ -35,20 +35,20 @@ void box() {
 
 void unknown() {
   put(fixed<"(/15x,'Unknown command - try again')">());
-  fmt::pause("               Hit return to continue");
+  fio::pause("               Hit return to continue");
 }
 
 // The console's records, noting whether the last one held anything past
 // the first n characters.
-struct measured final : fmt::source {
-  fmt::source& in;
+struct measured final : fio::source {
+  fio::source& in;
   int32_t n;
   bool longer = false;
-  measured(fmt::source& s, int32_t width) : in(s), n(width) {}
-  fmt::rs next(fmt::record& r) override {
-    fmt::rs got = in.next(r);
+  measured(fio::source& s, int32_t width) : in(s), n(width) {}
+  fio::rs next(fio::record& r) override {
+    fio::rs got = in.next(r);
     longer = false;
-    for (int32_t k = n; got == fmt::rs::ok && k < r.len; k++)
+    for (int32_t k = n; got == fio::rs::ok && k < r.len; k++)
       if (r.s[k] != ' ') longer = true;
     return got;
   }
@@ -57,12 +57,12 @@ struct measured final : fmt::source {
 
 // The name is read into its 40 characters; a longer one is refused, never
 // cut, since the cut name could be another file's.
-bool ask_file(fmt::text<40>& name) {
+bool ask_file(fio::text<40>& name) {
   put(fixed<"(/,15x,'Enter plot_data file name : ',$)">());
-  fmt::flush_console();
-  measured m(fmt::console_in(), fmt::text<40>::size);
-  fmt::item i = it(name);
-  fmt::read_from(m, fmt::con, fixed<"(a)">(), {&i, 1});
+  fio::flush_console();
+  measured m(fio::console_in(), fio::text<40>::size);
+  fio::item i = it(name);
+  fio::read_from(m, fio::con, fixed<"(a)">(), {&i, 1});
   if (!m.longer) return true;
   put(fixed<"(15x,'The plot is not saved: names are limited to 40 characters')">());
   return false;
@@ -70,10 +70,10 @@ bool ask_file(fmt::text<40>& name) {
 
 }  // namespace
 
-menu_action plot_menu(plot_settings& s, int32_t& plot_kind, fmt::text<40>& plot_file_name) {
+menu_action plot_menu(plot_settings& s, int32_t& plot_kind, fio::text<40>& plot_file_name) {
   box();
-  fmt::text<2> menu_answer;
-  fmt::read(fmt::con, fixed<"(a2)">(), {it(menu_answer)});
+  fio::text<2> menu_answer;
+  fio::read(fio::con, fixed<"(a2)">(), {it(menu_answer)});
 
   // Letters count only in their two-character form: " s" or "co" are numbers.
   if (menu_answer == "S " || menu_answer == "s ")
@@ -86,7 +86,7 @@ menu_action plot_menu(plot_settings& s, int32_t& plot_kind, fmt::text<40>& plot_
     return menu_action::leave;
   }
 
-  fmt::read_internal(menu_answer.all(), fixed<"(i2)">(), {it(s.option_number)});
+  fio::read_internal(menu_answer.all(), fixed<"(i2)">(), {it(s.option_number)});
   int32_t o = s.option_number;
   if (o == 99) return menu_action::reset;
   if (o == 0) return menu_action::redraw;

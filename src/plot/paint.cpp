@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "plot/calls.h"
 #include "plot/draw.h"
 #include "plot/draw_figure.h"
@@ -190,7 +190,7 @@ paint_result draw_in_child(fork_guard& threads, const std::string& dev, bool scr
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0)
     return failed(std::string("no pipe to the drawing (") + std::strerror(errno) + ")");
-  fmt::flush_console();
+  fio::flush_console();
   std::fflush(nullptr);
   pid_t parent = ::getpid();
   threads.alone();

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <utility>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "model/channels.h"
 
 bool open_plot_file(const std::string& name, plot_file& f, std::string& why) {
-  if (int err = fmt::stage(name, f.file)) {
+  if (int err = fio::stage(name, f.file)) {
     why = std::strerror(err);
     return false;
   }
@@ -16,17 +16,17 @@ bool open_plot_file(const std::string& name, plot_file& f, std::string& why) {
 
 bool keep_plot_file(plot_file& f, std::string& why) {
   // Work whose files replace their earlier ones later, in order, holds them.
-  if (fmt::holding_outputs()) {
-    fmt::hold_staged(ch::result, std::move(f.file));
-    f.file = fmt::staged{};
+  if (fio::holding_outputs()) {
+    fio::hold_staged(ch::result, std::move(f.file));
+    f.file = fio::staged{};
     return true;
   }
-  if (int err = fmt::commit(f.file)) {
-    fmt::discard(f.file);
+  if (int err = fio::commit(f.file)) {
+    fio::discard(f.file);
     why = std::strerror(err);
     return false;
   }
   return true;
 }
 
-void drop_plot_file(plot_file& f) { fmt::discard(f.file); }
+void drop_plot_file(plot_file& f) { fio::discard(f.file); }

@@ -3,10 +3,10 @@
 // which replaces the target only when the drawing has succeeded.
 #pragma once
 #include <string>
-#include "fmt/whole.h"
+#include "files/whole.h"
 
 struct plot_file {
-  fmt::staged file;
+  fio::staged file;
   int fd() const { return file.fd; }  // open on the temporary, for the drawing to write
 };
 

@@ -1,13 +1,13 @@
 #include "plot/pltstyle.h"
 
-#include "fmt/io.h"
+#include "files/io.h"
 #include "plot/ask.h"
 
 namespace {
 
-using fmt::fixed;
+using fio::fixed;
 
-void put(const fmt::program& f) { fmt::write(fmt::con, f, {}); }
+void put(const fio::program& f) { fio::write(fio::con, f, {}); }
 
 void colour_table() {
   put(fixed<"(/13x,'color table ______________________________________________') ">());
@@ -25,18 +25,18 @@ void background_table() {
 
 // What PLplot can draw: the 16 colours of the table, its 8 line styles, RGB
 // components of one byte; wider pens than the prompt offers serve no plot.
-void colour(const fmt::program& prompt, int32_t& v, ask::as how) {
+void colour(const fio::program& prompt, int32_t& v, ask::as how) {
   ask::in_range(prompt, v, how, 0, 15, fixed<"(13x,'Colours are numbered 0 to 15')">());
 }
 
-void component(const fmt::program& prompt, int32_t& v) {
+void component(const fio::program& prompt, int32_t& v) {
   ask::in_range(prompt, v, ask::as::list, 0, 255, fixed<"(13x,'Colour values run from 0 to 255')">());
 }
 
 void background(plot_settings& s) {
   int32_t background_choice = 0;
   put(fixed<"(/13x,'select new background color [0/1/2] : ',$)">());
-  fmt::ld_read({fmt::it(background_choice)});
+  fio::ld_read({fio::it(background_choice)});
   switch (background_choice) {
     case 0:
       s.background_rgb[0] = s.background_rgb[1] = s.background_rgb[2] = 0;

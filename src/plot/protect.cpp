@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "fmt/place.h"
+#include "files/place.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ void protect_outputs_from_plots(std::vector<run_output> o) { outputs = std::move
 std::string written_by_run(const std::string& name) {
   if (outputs.empty()) return "";
   // Compared where they lead now: an output may have been made meanwhile.
-  const fmt::place at = fmt::place_of(name);
+  const fio::place at = fio::place_of(name);
   for (const run_output& o : outputs)
-    if (fmt::same_file(at, fmt::place_of(o.name)))
+    if (fio::same_file(at, fio::place_of(o.name)))
       return (o.name == name ? "is the " : "leads to " + o.name + ", the ") + o.what + " of this run";
   return "";
 }

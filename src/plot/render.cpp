@@ -4,16 +4,16 @@
 #include <functional>
 #include <string>
 
-#include "fmt/io.h"
+#include "files/io.h"
 #include "plot/plot_file.h"
 #include "plot/protect.h"
 
 namespace {
 
-using fmt::fixed;
+using fio::fixed;
 
-void say(const fmt::program& f, const std::string& what) {
-  fmt::write(fmt::con, f, {fmt::txt(what.data(), int32_t(what.size()))});
+void say(const fio::program& f, const std::string& what) {
+  fio::write(fio::con, f, {fio::txt(what.data(), int32_t(what.size()))});
 }
 
 
@@ -29,7 +29,7 @@ bool ends_with(std::string_view name, std::string_view ext) {
 
 bool something_to_plot(int32_t points) {
   if (points >= 1) return true;
-  fmt::write(fmt::con, fixed<"(15x,'No values in this span: nothing to plot')">(), {});
+  fio::write(fio::con, fixed<"(15x,'No values in this span: nothing to plot')">(), {});
   return false;
 }
 
@@ -48,10 +48,10 @@ void show(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
     case painted::yes:
       break;
     case painted::no_display:
-      fmt::write(fmt::con, fixed<"(15x,'No display can be opened: the plot is not shown')">(), {});
+      fio::write(fio::con, fixed<"(15x,'No display can be opened: the plot is not shown')">(), {});
       break;
     case painted::silent_display:
-      fmt::write(fmt::con, fixed<"(15x,'The display does not answer: the plot is not shown')">(), {});
+      fio::write(fio::con, fixed<"(15x,'The display does not answer: the plot is not shown')">(), {});
       break;
     case painted::failed:
       say(fixed<"(15x,'The plot could not be drawn: ',a)">(), r.reason);
@@ -62,14 +62,14 @@ void show(const plot_settings& s, const plot_points& p, int32_t kind, std::strin
 bool save_drawing(const std::string& name, const std::function<bool()>& ready,
                   const std::function<paint_result(int file)>& paint, std::string* why_not) {
   // The one line, and its reason for a caller that shows it elsewhere.
-  auto refuse = [why_not](const fmt::program& f, const std::string& what, const std::string& why) {
+  auto refuse = [why_not](const fio::program& f, const std::string& what, const std::string& why) {
     say(f, what);
     if (why_not) *why_not = why;
     return false;
   };
   // PLplot would ask the console for a missing name.
   if (name.empty()) {
-    fmt::write(fmt::con, fixed<"(15x,'No file name given: the plot is not saved')">(), {});
+    fio::write(fio::con, fixed<"(15x,'No file name given: the plot is not saved')">(), {});
     if (why_not) *why_not = "no file name given";
     return false;
   }

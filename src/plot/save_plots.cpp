@@ -74,7 +74,7 @@ figure_page page_for(plot_format f, plot_size size) {
   return p;
 }
 
-bool whole_number(std::string_view s, int32_t& n) {
+bool plain_number(std::string_view s, int32_t& n) {
   if (s.empty()) return false;
   auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), n);
   return err == std::errc() && end == s.data() + s.size();
@@ -102,7 +102,7 @@ bool plot_size_named(std::string_view text, plot_size& s) {
   size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
   int32_t w = 0, h = 0;
-  if (!whole_number(text.substr(0, x), w) || !whole_number(text.substr(x + 1), h)) return false;
+  if (!plain_number(text.substr(0, x), w) || !plain_number(text.substr(x + 1), h)) return false;
   if (w < 100 || w > 8000 || h < 100 || h > 8000) return false;
   s = {w, h};
   return true;

@@ -2,12 +2,12 @@
 // points of the plot on show.
 #pragma once
 #include <cstdint>
-#include "fmt/text.h"
+#include "format/text.h"
 #include <vector>
 
 struct plot_settings {
   int32_t option_number = 0;       // number last chosen in the menu
-  fmt::text<8> device;             // "Mac1" (the screen) or a file device
+  fio::text<8> device;             // "Mac1" (the screen) or a file device
   int32_t background_rgb[3] = {};  // red, green, blue
   int32_t frame_color = 0;         // colour-map-0 indexes
   int32_t text_color = 0;

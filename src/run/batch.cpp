@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
-#include "fmt/kept.h"
+#include "files/channel.h"
+#include "files/kept.h"
 #include "output/csv.h"
 #include "output/summary.h"
 #include "run/files.h"
@@ -20,8 +20,8 @@
 
 int batch(const options& o, runtime& rt) {
   // The readers print the dialogue's texts; a batch run shows its own lines.
-  static fmt::null_sink nowhere;
-  fmt::attach_console(nullptr, &nowhere);
+  static fio::null_sink nowhere;
+  fio::attach_console(nullptr, &nowhere);
   const run_files f = gather(o);
 
   // No output of the run may be one of its inputs, nor two outputs one file:
@@ -32,14 +32,14 @@ int batch(const options& o, runtime& rt) {
   guard(lists, f.pairs, batch_outputs(o, f));
   // Every file read before its pair is read again by the pair: a pipe keeps
   // what it gave.
-  fmt::keep_inputs(!o.plots_dir.empty() || o.match_ids);
+  fio::keep_inputs(!o.plots_dir.empty() || o.match_ids);
   if (!o.plots_dir.empty()) {
     const std::vector<std::vector<std::string>> ids = stored_ids(f.pairs);
     guard(lists, f.pairs, batch_outputs(o, f, &ids));
   }
 
   if (o.match_ids) check_ids(o, f.pairs);
-  fmt::keep_inputs(false);
+  fio::keep_inputs(false);
   // What the summary files and means.csv need of each pair: its own years.
   std::vector<pair_summary> summaries;
   std::vector<export_means> means;
@@ -55,15 +55,15 @@ int batch(const options& o, runtime& rt) {
   });
   make_dirs(o.output_dir);
   summary(summaries, o.output_dir);
-  fmt::close(ch::ba);
-  fmt::close(ch::bai);
-  fmt::close(ch::rrw);
+  fio::close(ch::ba);
+  fio::close(ch::bai);
+  fio::close(ch::rrw);
   if (o.csv) {
     std::vector<export_pair_row> rows;
     for (size_t k = 0; k < means.size(); k++) rows.push_back({f.pairs[k].rw, &means[k]});
     means_csv(means_path(o.output_dir), rows);
   }
   if (!o.quiet) report_summary(f.summary, o.csv ? means_path(o.output_dir) : std::string());
-  fmt::close_all();
+  fio::close_all();
   return 0;
 }

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt/fail.h"
-#include "fmt/format.h"
+#include "files/fail.h"
+#include "format/format.h"
 #include "plot/save_plots.h"
 #include "run/report.h"
 #include "model/limits.h"
@@ -56,10 +56,10 @@ std::string name_of(int v) {
 // dialogue holds the format in 30 characters; it is checked in that form.
 std::string format_problem(const std::string& text) {
   if (text.size() > size_t(name30::size)) return "longer than 30 characters";
-  const fmt::program p = fmt::compile(name30(text).all());
+  const fio::program p = fio::compile(name30(text).all());
   if (p.err) return p.err;
-  for (const fmt::op& o : p.ops) {
-    if (o.code != fmt::opc::data) continue;
+  for (const fio::op& o : p.ops) {
+    if (o.code != fio::opc::data) continue;
     if (o.kind == 'A' || o.kind == 'L')
       return std::string("its first edit descriptor, ") + o.kind + ", reads no number";
     return "";
@@ -189,11 +189,11 @@ command parse(int argc, char* argv[]) {
 }
 
 void usage_error(const std::string& what) {
-  fmt::stop("lorvak: " + what + "\nTry 'lorvak --help'.", 2);
+  fio::stop("lorvak: " + what + "\nTry 'lorvak --help'.", 2);
 }
 
 void help() {
-  say(fmt::fixed<
+  say(fio::fixed<
       "('Usage: lorvak'"
       "/'       lorvak [OPTION]... RWFILE OFFSETFILE [RWFILE OFFSETFILE]...'"
       "/'       lorvak [OPTION]... --lists RWLIST OFFSETLIST'"
@@ -241,9 +241,9 @@ void help() {
 }
 
 void version() {
-  say(fmt::fixed<"('lorvak ',a)">(), {fmt::txt(LORVAK_VERSION, int32_t(sizeof LORVAK_VERSION - 1))});
-  say(fmt::fixed<"('series per ring-width file  ',i4,'  (build setting LORVAK_MAX_SERIES)'"
+  say(fio::fixed<"('lorvak ',a)">(), {fio::txt(LORVAK_VERSION, int32_t(sizeof LORVAK_VERSION - 1))});
+  say(fio::fixed<"('series per ring-width file  ',i4,'  (build setting LORVAK_MAX_SERIES)'"
                  "/'calendar years         1 to ',i4,'  (build setting LORVAK_MAX_YEAR)'"
                  "/'file pairs per run          ',i4,'  (build setting LORVAK_MAX_FILES)')">(),
-      {fmt::it(max_series), fmt::it(max_year), fmt::it(max_files)});
+      {fio::it(max_series), fio::it(max_year), fio::it(max_files)});
 }

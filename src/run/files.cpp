@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
+#include "files/channel.h"
+#include "files/fail.h"
 #include "output/result.h"
 #include "output/summary.h"
 #include "run/cli.h"
@@ -40,11 +40,11 @@ void readable(const std::string& name, const std::string& where = "") {
 // The next name of a list, without trailing blanks as in the dialogue;
 // false at the end of the list.
 bool next_name(int32_t unit, const std::string& list, std::string& name) {
-  fmt::record rec;
-  fmt::rs got = fmt::in_channel(unit)->next(rec);
-  if (got == fmt::rs::end) return false;
-  if (got == fmt::rs::fail)
-    fmt::stop(" File " + list + ": cannot be read: " + std::strerror(fmt::in_channel(unit)->os_error()), 1);
+  fio::record rec;
+  fio::rs got = fio::in_channel(unit)->next(rec);
+  if (got == fio::rs::end) return false;
+  if (got == fio::rs::fail)
+    fio::stop(" File " + list + ": cannot be read: " + std::strerror(fio::in_channel(unit)->os_error()), 1);
   name.assign(rec.s, size_t(rec.len));
   while (!name.empty() && name.back() == ' ') name.pop_back();
   return true;
@@ -55,8 +55,8 @@ void from_lists(const options& o, run_files& f) {
   f.offset_list = o.files[1];
   readable(f.rw_list);
   readable(f.offset_list);
-  fmt::open_in(ch::rw, f.rw_list);
-  fmt::open_in(ch::offsets, f.offset_list);
+  fio::open_in(ch::rw, f.rw_list);
+  fio::open_in(ch::offsets, f.offset_list);
   for (int32_t line = 1;; line++) {
     pair_files p;
     const bool rw = next_name(ch::rw, f.rw_list, p.rw);
@@ -70,8 +70,8 @@ void from_lists(const options& o, run_files& f) {
       usage_error("line " + std::to_string(line) + " of " + f.offset_list + " is empty");
     f.pairs.push_back(std::move(p));
   }
-  fmt::close(ch::rw);
-  fmt::close(ch::offsets);
+  fio::close(ch::rw);
+  fio::close(ch::offsets);
   for (size_t i = 0; i < f.pairs.size(); i++) {
     const std::string line = std::to_string(i + 1);
     readable(f.pairs[i].rw, " (" + f.rw_list + ", line " + line + ")");
@@ -82,7 +82,7 @@ void from_lists(const options& o, run_files& f) {
 }  // namespace
 
 void too_many_pairs(const std::string& what) {
-  fmt::stop(" " + what + ": more than " + std::to_string(max_files) + " file pairs; the limit is " +
+  fio::stop(" " + what + ": more than " + std::to_string(max_files) + " file pairs; the limit is " +
                 std::to_string(max_files) + " (build setting LORVAK_MAX_FILES)",
             1);
 }

@@ -4,27 +4,27 @@
 
 #include <map>
 
-#include "fmt/fail.h"
-#include "fmt/place.h"
+#include "files/fail.h"
+#include "files/place.h"
 #include "plot/protect.h"
 
 namespace {
 
 struct file {
   std::string name, role;
-  fmt::place at;
+  fio::place at;
   int32_t pair = 0;  // 1..n for a pair's file, 0 for the run's
   std::string kind;
 };
 
 file make(const std::string& name, const std::string& role) {
-  return {name, role, fmt::place_of(name), 0, ""};
+  return {name, role, fio::place_of(name), 0, ""};
 }
 
 std::string of_pair(const std::string& what, size_t k) { return what + " of pair " + std::to_string(k + 1); }
 
 [[noreturn]] void clash(const file& out, const file& in) {
-  fmt::stop(" The run would write " + out.name + " (" + out.role + ") over " + in.name + " (" +
+  fio::stop(" The run would write " + out.name + " (" + out.role + ") over " + in.name + " (" +
                 in.role + "): nothing is written",
             1);
 }
@@ -60,13 +60,13 @@ void guard(const std::vector<std::string>& lists, const std::vector<pair_files>&
   const std::vector<file> outputs = outputs_of(o);
   for (const file& out : outputs)
     for (const file& in : inputs)
-      if (fmt::same_file(out.at, in.at)) clash(out, in);
+      if (fio::same_file(out.at, in.at)) clash(out, in);
   // The same pair listed again writes the same files again.
   auto same_pair = [&](int32_t j, int32_t k) {
-    return j > 0 && k > 0 && fmt::same_file(rw[size_t(j - 1)].at, rw[size_t(k - 1)].at) &&
-           fmt::same_file(off[size_t(j - 1)].at, off[size_t(k - 1)].at);
+    return j > 0 && k > 0 && fio::same_file(rw[size_t(j - 1)].at, rw[size_t(k - 1)].at) &&
+           fio::same_file(off[size_t(j - 1)].at, off[size_t(k - 1)].at);
   };
-  std::map<fmt::place, size_t> first;
+  std::map<fio::place, size_t> first;
   for (size_t i = 0; i < outputs.size(); i++) {
     const file& b = outputs[i];
     // A device such as /dev/null is written in place and keeps nothing to lose.
@@ -76,13 +76,13 @@ void guard(const std::vector<std::string>& lists, const std::vector<pair_files>&
     const file& a = outputs[at->second];
     if (a.pair != b.pair && a.kind == b.kind && a.name == b.name) {
       if (same_pair(a.pair, b.pair)) continue;
-      fmt::stop(" Pairs " + std::to_string(a.pair) + " and " + std::to_string(b.pair) +
+      fio::stop(" Pairs " + std::to_string(a.pair) + " and " + std::to_string(b.pair) +
                     " would both write the " + b.kind + " " + b.name + " (from " +
                     pairs[size_t(a.pair - 1)].rw + " and " + pairs[size_t(b.pair - 1)].rw +
                     "): nothing is written",
                 1);
     }
-    fmt::stop(" The run would write " + a.name + " (" + a.role + ") and " + b.name + " (" + b.role +
+    fio::stop(" The run would write " + a.name + " (" + a.role + ") and " + b.name + " (" + b.role +
                   ") into one file: nothing is written",
               1);
   }

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <string>
 
-#include "fmt/fail.h"
-#include "fmt/signals.h"
+#include "files/fail.h"
+#include "files/signals.h"
 #include "output/rows.h"
 #include "run/batch.h"
 #include "run/cli.h"
@@ -37,8 +37,8 @@ template <typename F>
 int ended_by(F run_it) {
   try {
     return run_it();
-  } catch (const fmt::run_end& e) {
-    if (!fmt::claim_end())
+  } catch (const fio::run_end& e) {
+    if (!fio::claim_end())
       for (;;) ::pause();
     tell(e.text);
     return e.status;

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <vector>
 
-#include "fmt/fail.h"
-#include "fmt/whole.h"
+#include "files/fail.h"
+#include "files/whole.h"
 #include "model/channels.h"
 
 namespace {
@@ -41,7 +41,7 @@ void make_dirs(const std::string& dir) {
   int err = 0;
   {
     // Made as files are: none once a signal is ending the run.
-    fmt::writing w;
+    fio::writing w;
     for (size_t at = dir.find('/', 1); !err; at = dir.find('/', at + 1)) {
       const std::string part = dir.substr(0, at);
       if (::mkdir(part.c_str(), 0777) == 0)
@@ -51,8 +51,8 @@ void make_dirs(const std::string& dir) {
       if (at == dir.npos) break;
     }
   }
-  if (err) fmt::fail_os(err, "OPEN", ch::result);
+  if (err) fio::fail_os(err, "OPEN", ch::result);
   struct stat st;
-  if (::stat(dir.c_str(), &st) != 0) fmt::fail_os(errno, "OPEN", ch::result);
-  if (!S_ISDIR(st.st_mode)) fmt::fail_os(ENOTDIR, "OPEN", ch::result);
+  if (::stat(dir.c_str(), &st) != 0) fio::fail_os(errno, "OPEN", ch::result);
+  if (!S_ISDIR(st.st_mode)) fio::fail_os(ENOTDIR, "OPEN", ch::result);
 }

@@ -1,6 +1,6 @@
 #include "run/pair.h"
 
-#include "fmt/fail.h"
+#include "files/fail.h"
 #include "input/offset_file.h"
 #include "input/offsets.h"
 #include "input/series.h"
@@ -71,7 +71,7 @@ class batch_front final : public pair_front {
     const std::string why = o_.match_ids ? by_id(setup_, p.rw, f_, values)
                                          : by_position(setup_, p.rw, o_, f_, values);
     offset_notes(p.rw, values, f_, out_.report.warnings);
-    if (!why.empty()) fmt::stop(why, 1);
+    if (!why.empty()) fio::stop(why, 1);
     return values;
   }
 
@@ -113,7 +113,7 @@ void check_ids(const options& o, const std::vector<pair_files>& pairs) {
     const std::string why = by_id(s, rw, f, values);
     if (!why.empty()) all += (all.empty() ? "" : "\n") + why;
   }
-  if (!all.empty()) fmt::stop(all, 1);
+  if (!all.empty()) fio::stop(all, 1);
 }
 
 void process_pair(const options& o, const pair_files& f, pair_outcome& out, const pair_threads& t) {

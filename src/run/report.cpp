@@ -4,22 +4,22 @@
 
 #include <cerrno>
 
-#include "fmt/channel.h"
-#include "fmt/signals.h"
+#include "files/channel.h"
+#include "files/signals.h"
 
-using fmt::it;
+using fio::it;
 
 namespace {
 
 // Each record written at once, so that nothing waits in a buffer when the
 // run ends.
-struct line_writer final : fmt::sink {
+struct line_writer final : fio::sink {
   int fd;
   int err = 0;
   std::string line;
   explicit line_writer(int f) : fd(f) {}
   bool put(const char* s, int32_t len, bool end_line) override {
-    fmt::speaking now;
+    fio::speaking now;
     line.assign(s, size_t(len));
     if (end_line) line += '\n';
     size_t done = 0;
@@ -39,32 +39,32 @@ struct line_writer final : fmt::sink {
 
 line_writer out(1), err(2);
 
-fmt::item text(const std::string& s) { return fmt::txt(s.data(), int32_t(s.size())); }
+fio::item text(const std::string& s) { return fio::txt(s.data(), int32_t(s.size())); }
 
 }  // namespace
 
-void say(const fmt::program& f, fmt::items list) {
-  fmt::write_to(out, fmt::con, f, {list.begin(), list.size()});
+void say(const fio::program& f, fio::items list) {
+  fio::write_to(out, fio::con, f, {list.begin(), list.size()});
 }
 
 void warn(const std::string& what) {
-  fmt::items list = {text(what)};
-  fmt::write_to(err, fmt::con, fmt::fixed<"('lorvak: warning: ',a)">(), {list.begin(), list.size()});
+  fio::items list = {text(what)};
+  fio::write_to(err, fio::con, fio::fixed<"('lorvak: warning: ',a)">(), {list.begin(), list.size()});
 }
 
 void report_pair(int32_t series, int32_t first, int32_t last, const std::string& rw,
                  const std::string& result, int32_t plots) {
   std::string more = plots < 0 ? "" : ", " + std::to_string(plots) + (plots == 1 ? " plot" : " plots");
   if (series > 0)
-    say(fmt::fixed<"(i4,' series ',i4,'-',i4,2x,a,' -> ',a,a)">(),
+    say(fio::fixed<"(i4,' series ',i4,'-',i4,2x,a,' -> ',a,a)">(),
         {it(series), it(first), it(last), text(rw), text(result), text(more)});
   else
-    say(fmt::fixed<"(i4,' series',12x,a,' -> ',a,a)">(),
+    say(fio::fixed<"(i4,' series',12x,a,' -> ',a,a)">(),
         {it(series), text(rw), text(result), text(more)});
 }
 
 void report_summary(const std::string (&names)[3], const std::string& means) {
   std::string more = means.empty() ? "" : ", " + means;
-  say(fmt::fixed<"('summary files: ',a,', ',a,', ',a,a)">(),
+  say(fio::fixed<"('summary files: ',a,', ',a,', ',a,a)">(),
       {text(names[0]), text(names[1]), text(names[2]), text(more)});
 }

@@ -4,10 +4,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "fmt/format.h"
-#include "fmt/io.h"
+#include "format/format.h"
+#include "files/io.h"
 
-void say(const fmt::program& f, fmt::items list);  // standard output
+void say(const fio::program& f, fio::items list);  // standard output
 void warn(const std::string& what);                 // "lorvak: warning: " and what
 
 // series read from rw, their span of years, the result written, and the

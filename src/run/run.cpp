@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
-#include "fmt/console.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/console.h"
+#include "files/fail.h"
+#include "files/io.h"
 #include "input/offsets.h"
 #include "run/pipeline.h"
 #include "output/result.h"
@@ -18,13 +18,13 @@
 #include "model/channels.h"
 #include "model/limits.h"
 
-using fmt::con;
-using fmt::it;
+using fio::con;
+using fio::it;
 
 namespace {
 
 void banner() {
-  fmt::write(con, fmt::fixed<
+  fio::write(con, fio::fixed<
       "(//1x,'Program Lorvak_v9 computes total Basal Area and Basal Area increment'"
       "/1x,'from tree ring data.  The program requires radial treering data'"
       "/1x,'in decade format files and a file of either Pith Estimates, the '"
@@ -43,12 +43,12 @@ void banner() {
       "/1x,'or (f4.1) for the example on the right.  The estimates or diameters'"
       "/1x,'must be in the same series order as the measurements in the data file.'"
       "//1x,'This version is currently configured with the following dimensions')">(), {});
-  fmt::write(con, fmt::fixed<"(1x,'Mx series= ',i4,' Mx age= ',i4,' Mx input files= ',i4)">(),
+  fio::write(con, fio::fixed<"(1x,'Mx series= ',i4,' Mx age= ',i4,' Mx input files= ',i4)">(),
              {it(max_series), it(max_year), it(max_files)});
-  fmt::write(con, fmt::fixed<
+  fio::write(con, fio::fixed<
       "(1x,'If any of your jobs dimesions exceeds these values quit now and call'"
       "/1x,'your local programmer. Velmarox'/)">(), {});
-  fmt::pause(" Hit RETURN to Continue");
+  fio::pause(" Hit RETURN to Continue");
 }
 
 // The dialogue's files: the lists (when used), every pair, the summaries.
@@ -103,11 +103,11 @@ int run(runtime& rt) {
   // The summary files name every pair; those left when the user quit hold 0.
   for (size_t k = summaries.size(); k < a.rw_names.size(); k++) summaries.push_back({a.rw_names[k], 9999, -9999, false, {}});
   summary(summaries);
-  fmt::close(ch::ba);
-  fmt::close(ch::bai);
-  fmt::close(ch::rrw);
-  fmt::commit_held();
-  fmt::write(con, fmt::fixed<"(/1x,'Normal Termination of Program')">(), {});
-  fmt::close_all();
+  fio::close(ch::ba);
+  fio::close(ch::bai);
+  fio::close(ch::rrw);
+  fio::commit_held();
+  fio::write(con, fio::fixed<"(/1x,'Normal Termination of Program')">(), {});
+  fio::close_all();
   return 0;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
+#include "files/channel.h"
+#include "files/fail.h"
 #include "output/rows.h"
 #include "run/report.h"
 
@@ -14,29 +14,29 @@ struct worker {
   bool under_way = false;  // posted to its thread of the pool, not yet waited for
   int32_t k = 0;
   pair_outcome out;
-  fmt::held_group files;
+  fio::held_group files;
   bool failed = false;
-  fmt::run_end end{0, ""};  // how the pair's run ended when it did not end well
+  fio::run_end end{0, ""};  // how the pair's run ended when it did not end well
 };
 
 // One pair on a thread of its own (or on the caller's): its channels are the
 // thread's, its console goes nowhere, and every file it writes waits for the
 // caller's commit.
 void work(worker& w, const options& o, const pair_files& f, const pair_threads& threads) {
-  static fmt::null_sink nowhere;
-  fmt::attach_console(nullptr, &nowhere);
-  fmt::hold_outputs(true);
+  static fio::null_sink nowhere;
+  fio::attach_console(nullptr, &nowhere);
+  fio::hold_outputs(true);
   try {
     process_pair(o, f, w.out, threads);
     // Closed, held, ready for the commit.
-    fmt::close_open();
-  } catch (const fmt::run_end& e) {
+    fio::close_open();
+  } catch (const fio::run_end& e) {
     // The end's report has already removed this thread's files.
     w.failed = true;
     w.end = e;
   }
-  w.files = fmt::take_held();
-  fmt::hold_outputs(false);
+  w.files = fio::take_held();
+  fio::hold_outputs(false);
 }
 
 }  // namespace
@@ -75,10 +75,10 @@ void work_pairs(const options& o, const std::vector<pair_files>& pairs, runtime&
   // The run's end, met here or in a worker, waits for the pairs under way:
   // their held files are then dropped, and no thread runs on while the
   // process ends.
-  auto finish = [&](fmt::run_end end) {  // a copy: the workers go first
+  auto finish = [&](fio::run_end end) {  // a copy: the workers go first
     for (int32_t slot = 0; slot < count; slot++) join(slot);
     workers.clear();
-    fmt::end_run(end.status, end.text);
+    fio::end_run(end.status, end.text);
   };
   for (int32_t k = 1; k <= count; k++) start(k);
   for (int32_t k = 1; k <= n; k++) {
@@ -90,9 +90,9 @@ void work_pairs(const options& o, const std::vector<pair_files>& pairs, runtime&
     try {
       for (const std::string& line : w.out.report.warnings) warn(line);
       if (w.failed) finish(w.end);
-      fmt::commit_held(w.files);
+      fio::commit_held(w.files);
       done(k, w.out);
-    } catch (const fmt::run_end& e) {
+    } catch (const fio::run_end& e) {
       finish(e);
     }
     if (k + count <= n) start(k + count);

@@ -1,6 +1,6 @@
 #include "threads/pool.h"
 
-#include "fmt/whole.h"
+#include "files/whole.h"
 
 thread_pool::thread_pool(int32_t n) {
   for (int32_t i = 0; i < n; i++) seats_.push_back(std::make_unique<seat>());
@@ -54,7 +54,7 @@ void thread_pool::stop() {
 
 void thread_pool::start() {
   // Started with the run's signals blocked, which each thread inherits.
-  fmt::signals_held blocked;
+  fio::signals_held blocked;
   for (auto& s : seats_) {
     if (s->thread.joinable()) continue;
     s->quit = false;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "fmt/signals.h"
+#include "files/signals.h"
 #include "threads/fork_guard.h"
 #include "threads/pool.h"
 
@@ -23,6 +23,6 @@ class runtime final : public fork_guard {
   }
 
  private:
-  fmt::signal_taker signals_;  // first: the signals are blocked before any thread starts
+  fio::signal_taker signals_;  // first: the signals are blocked before any thread starts
   thread_pool pool_;
 };

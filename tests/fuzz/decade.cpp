@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "fmt/format.h"
-#include "fmt/io.h"
+#include "format/format.h"
+#include "files/io.h"
 #include "harness.h"
 #include "input/decade.h"
 
@@ -21,12 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view in(reinterpret_cast<const char*>(data), size);
   std::string_view line = fuzz::line(in);
   if (line.size() > 200) line = line.substr(0, 200);
-  fmt::text<8> id;
+  fio::text<8> id;
   int32_t year = -1, v[10];
   std::memset(v, 0x55, sizeof v);
-  const bool general = fmt::read_internal(line, fmt::fixed<"(A,T9,I4,10I6)">(),
-                                          {fmt::it(id), fmt::it(year), fmt::run(v, 10)},
-                                          fmt::on_err) == fmt::done;
+  const bool general = fio::read_internal(line, fio::fixed<"(A,T9,I4,10I6)">(),
+                                          {fio::it(id), fio::it(year), fio::run(v, 10)},
+                                          fio::on_err) == fio::done;
   char did[8];
   int32_t dyear = -2, dv[10];
   const bool direct = decade_line(line.data(), int32_t(line.size()), did, dyear, dv);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fmt/io.h"
+#include "files/io.h"
 #include "harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool bare = !kinds.empty() && kinds[0] == '!';
   if (bare) kinds.remove_prefix(1);
   if (kinds.empty()) kinds = "irt";
-  fmt::program p = fmt::compile(form);
+  fio::program p = fio::compile(form);
   fuzz::slots v;
   v.build(kinds);
   try {
-    fmt::read_internal(in, p, v.items(), bare ? fmt::none : fmt::on_both);
+    fio::read_internal(in, p, v.items(), bare ? fio::none : fio::on_both);
   } catch (const fuzz::ended&) {
   }
   return 0;

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "fmt/channel.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/io.h"
 #include "harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view form = fuzz::line(in);
   std::string_view kinds = fuzz::line(in);
   if (kinds.empty()) kinds = "irt";
-  fmt::program p = fmt::compile(form);
+  fio::program p = fio::compile(form);
   bytes b{in};
   fuzz::slots v;
   v.build(kinds, [&](char k, size_t j) {
@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   });
   try {
-    fmt::attach(16, fuzz::sunk());
-    fmt::write(16, p, v.items());
-    fmt::close(16);
+    fio::attach(16, fuzz::sunk());
+    fio::write(16, p, v.items());
+    fio::close(16);
   } catch (const fuzz::ended&) {
   }
   return 0;

@@ -6,24 +6,24 @@
 #include <string>
 #include <string_view>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/fail.h"
+#include "files/io.h"
 
 namespace fuzz {
 
-using ended = fmt::run_end;
+using ended = fio::run_end;
 
 // Records that go nowhere: titles, tables and written files would only
 // slow the run.
-inline fmt::null_sink& sunk() {
-  static fmt::null_sink n;
+inline fio::null_sink& sunk() {
+  static fio::null_sink n;
   return n;
 }
 
 // The console writes nowhere; no target touches the file system.
 inline void init() {
-  fmt::attach_console(nullptr, &sunk());
+  fio::attach_console(nullptr, &sunk());
 }
 
 // The input up to its first line feed, and the rest after it.
@@ -41,8 +41,8 @@ struct slots {
   int32_t ints[16] = {};
   float reals[8] = {};
   bool logs[8] = {};
-  fmt::text<8> texts[8];
-  fmt::item list[8] = {};
+  fio::text<8> texts[8];
+  fio::item list[8] = {};
   size_t n = 0;
 
   template <typename F>
@@ -52,18 +52,18 @@ struct slots {
       char k = kinds[j];
       fill(k, j);
       switch (k) {
-        case 'i': list[j] = fmt::it(ints[j]); break;
-        case 'r': list[j] = fmt::it(reals[j]); break;
-        case 'l': list[j] = fmt::it(logs[j]); break;
-        case 'n': list[j] = fmt::run(ints, 16); break;
-        default: list[j] = fmt::it(texts[j]); break;
+        case 'i': list[j] = fio::it(ints[j]); break;
+        case 'r': list[j] = fio::it(reals[j]); break;
+        case 'l': list[j] = fio::it(logs[j]); break;
+        case 'n': list[j] = fio::run(ints, 16); break;
+        default: list[j] = fio::it(texts[j]); break;
       }
     }
   }
   void build(std::string_view kinds) {
     build(kinds, [](char, size_t) {});
   }
-  fmt::item_run items() const { return {list, n}; }
+  fio::item_run items() const { return {list, n}; }
 };
 
 }  // namespace fuzz

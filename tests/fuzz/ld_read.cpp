@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fmt/channel.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/io.h"
 #include "harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (kinds.empty()) kinds = "lir";
   fuzz::slots v;
   v.build(kinds);
-  fmt::memory_lines answers(in);
+  fio::memory_records answers(in);
   try {
     // Two reads in a row, as the dialogue asks one question after another.
-    fmt::ld_read_from(answers, fmt::con, v.items());
-    fmt::ld_read_from(answers, fmt::con, v.items());
+    fio::ld_read_from(answers, fio::con, v.items());
+    fio::ld_read_from(answers, fio::con, v.items());
   } catch (const fuzz::ended&) {
   }
   return 0;

@@ -10,7 +10,7 @@
 #include "harness.h"
 #include "input/offset_file.h"
 #include "input/offsets.h"
-#include "fmt/channel.h"
+#include "files/channel.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init();
@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view in(reinterpret_cast<const char*>(data), size);
   std::string_view form = fuzz::line(in);
   const std::string name = "offsets.txt";
-  fmt::memory_files files;
+  fio::memory_files files;
   files.files[name] = std::string(in);
-  fmt::attach_files(&files);
+  fio::attach_files(&files);
   series_file f;
   f.all.resize(3);
   f.all[0].id.set("a");
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       offsets(s, f, name30("rings.txt"), name30(name));
     } catch (const fuzz::ended&) {
     }
-    fmt::close_all();
+    fio::close_all();
   }
   for (offset_method kind : {offset_method::pith, offset_method::diameter, offset_method::distance,
                              offset_method::bakker}) {
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       mismatch_message(s, f, "rings.txt", name, offsets_by_id(s, f, name, values));
     } catch (const fuzz::ended&) {
     }
-    fmt::close_all();
+    fio::close_all();
   }
-  fmt::attach_files(nullptr);
+  fio::attach_files(nullptr);
   return 0;
 }

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "fmt/channel.h"
-#include "fmt/decimal.h"
-#include "fmt/format.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "format/decimal.h"
+#include "format/format.h"
+#include "files/io.h"
 #include "harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
-struct one_record final : fmt::sink {
+struct one_record final : fio::sink {
   std::string s;
   bool put(const char* p, int32_t len, bool) override {
     s.append(p, size_t(len));
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (kind != 'I' || (b[2] & 0x80)) text += "." + std::to_string(d);
   if ((kind == 'E' || kind == 'G') && e) text += "e" + std::to_string(e);
   text += ")";
-  const fmt::program p = fmt::compile(text);
+  const fio::program p = fio::compile(text);
   if (p.err) __builtin_trap();
   int32_t iv;
   float v;
@@ -76,12 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int32_t ir = 0;
   float r = 0.0f;
   try {
-    const fmt::item item = kind == 'I' ? fmt::it(iv) : fmt::it(v);
-    fmt::write_to(rec, 16, p, {&item, 1});
+    const fio::item item = kind == 'I' ? fio::it(iv) : fio::it(v);
+    fio::write_to(rec, 16, p, {&item, 1});
     if (rec.s.size() != size_t(w)) __builtin_trap();
     if (rec.s.find('*') != std::string::npos) return 0;
-    const bool ok = kind == 'I' ? fmt::read_internal(rec.s, p, {fmt::it(ir)}, fmt::on_both) == fmt::done
-                                : fmt::read_internal(rec.s, p, {fmt::it(r)}, fmt::on_both) == fmt::done;
+    const bool ok = kind == 'I' ? fio::read_internal(rec.s, p, {fio::it(ir)}, fio::on_both) == fio::done
+                                : fio::read_internal(rec.s, p, {fio::it(r)}, fio::on_both) == fio::done;
     if (!ok) __builtin_trap();
   } catch (const fuzz::ended&) {
     __builtin_trap();
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the field shows more. Read: the float nearest to what was written.
   long double unit = last_place(rec.s, kind, k);
   if (v != 0) {
-    const long double seventh = std::pow(10.0L, fmt::decimal8(v).exp10 - 7);
+    const long double seventh = std::pow(10.0L, fio::decimal8(v).exp10 - 7);
     if (seventh > unit) unit = seventh;
   }
   const long double err = std::fabs((long double)r - (long double)v);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "harness.h"
 #include "input/rwformat.h"
 #include "input/tridas.h"
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   // A small capacity, so that series past it are met as often as others.
   constexpr int32_t capacity = 64;
-  fmt::memory_lines src(text);
+  fio::memory_records src(text);
   rw_fault fault;
   float sum = 0;
   read_table(rwformat::tridas, src, capacity, [&](const rw_series& s) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "harness.h"
 #include "input/series.h"
 #include "input/trrw.h"
@@ -20,19 +20,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string name = "rings.txt";
-  fmt::memory_files files;
+  fio::memory_files files;
   files.files[name] = std::string(reinterpret_cast<const char*>(data), size);
-  fmt::attach_files(&files);
+  fio::attach_files(&files);
   const read_limits limits = build_limits();
   try {
     const series_file f = read_series(name, name30(name), &limits);
-    fmt::attach(16, fuzz::sunk());
+    fio::attach(16, fuzz::sunk());
     for (const series& s : f.all)
       if (s.rings() > 1) trrw_write(s.id, s.first + 1, s.rings() - 1, s.widths.data() + 1, 16);
-    fmt::close(16);
+    fio::close(16);
   } catch (const fuzz::ended&) {
   }
-  fmt::close_all();
-  fmt::attach_files(nullptr);
+  fio::close_all();
+  fio::attach_files(nullptr);
   return 0;
 }

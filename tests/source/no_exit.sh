@@ -7,7 +7,7 @@
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root" || exit 1
-allowed='^src/(fmt|files)/signals\.cpp:|^src/plot/paint\.cpp:'
+allowed='^src/files/signals\.cpp:|^src/plot/paint\.cpp:'
 found=$(grep -rnE '(^|[^A-Za-z0-9_.>])(std::|::)?(exit|_exit|_Exit|quick_exit|abort|terminate)[[:space:]]*\(' src \
           --include='*.cpp' --include='*.h' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' )
 bad=$(printf '%s\n' "$found" | grep -v '^$' | grep -vE "$allowed")
@@ -17,6 +17,6 @@ if [ -n "$bad" ]; then
   exit 1
 fi
 # The allowed ones are where they are said to be.
-printf '%s\n' "$found" | grep -qE '^src/(fmt|files)/signals\.cpp:.*_exit\(128' ||
+printf '%s\n' "$found" | grep -qE '^src/files/signals\.cpp:.*_exit\(128' ||
   { echo "--- the signal path no longer ends with 128 + the signal"; exit 1; }
 echo "no process end below main outside the signal path and the drawing process"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "fmt/format.h"
-#include "fmt/io.h"
+#include "format/format.h"
+#include "files/io.h"
 #include "input/decade.h"
 
 using namespace std::string_view_literals;
@@ -25,9 +25,9 @@ struct decoded {
 
 decoded general(const std::string& line) {
   decoded d;
-  fmt::text<8> id;
-  d.ok = fmt::read_internal(line, fmt::fixed<"(A,T9,I4,10I6)">(),
-                            {fmt::it(id), fmt::it(d.year), fmt::run(d.v, 10)}, fmt::on_err) == fmt::done;
+  fio::text<8> id;
+  d.ok = fio::read_internal(line, fio::fixed<"(A,T9,I4,10I6)">(),
+                            {fio::it(id), fio::it(d.year), fio::run(d.v, 10)}, fio::on_err) == fio::done;
   d.id = std::string(id.all());
   return d;
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "fmt/decimal.h"
+#include "format/decimal.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ float from_bits(uint32_t b) {
 // Both paths must give the same cut digits; any difference is a fault of the fast one.
 void expect_same(uint32_t b) {
   float v = from_bits(b);
-  fmt::digits8 a = fmt::decimal8(v), c = fmt::decimal8_exact(v);
+  fio::digits8 a = fio::decimal8(v), c = fio::decimal8_exact(v);
   ASSERT_EQ(a.digits, c.digits) << std::hex << b;
   ASSERT_EQ(a.exp10, c.exp10) << std::hex << b;
   ASSERT_GE(a.digits, 10000000u) << std::hex << b;
@@ -41,8 +41,8 @@ TEST(decimal8, known_values) {
       {from_bits(0x7fffff), 11754942, -37},  // largest subnormal
   };
   for (const row& r : rows) {
-    for (auto f : {fmt::decimal8, fmt::decimal8_exact}) {
-      fmt::digits8 d = f(r.v);
+    for (auto f : {fio::decimal8, fio::decimal8_exact}) {
+      fio::digits8 d = f(r.v);
       EXPECT_EQ(d.digits, r.digits) << r.v;
       EXPECT_EQ(d.exp10, r.exp10) << r.v;
     }

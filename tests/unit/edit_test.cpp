@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "fmt/edit.h"
+#include "format/edit.h"
 
 namespace {
 
-using fmt::edit;
+using fio::edit;
 
 constexpr float inf = std::numeric_limits<float>::infinity();
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -24,13 +24,13 @@ struct desc {
 
 std::string put_real(const desc& d, float v) {
   std::string s(size_t(d.w), '?');
-  fmt::out_real(d.get(), v, s.data());
+  fio::out_real(d.get(), v, s.data());
   return s;
 }
 
 std::string put_int(const desc& d, int32_t v) {
   std::string s(size_t(d.w), '?');
-  fmt::out_int(d.get(), v, s.data());
+  fio::out_int(d.get(), v, s.data());
   return s;
 }
 
@@ -184,13 +184,13 @@ TEST(out_int, widths_minimum_digits_and_signs) {
 
 TEST(out_text_logical, alignment) {
   char b[8];
-  fmt::out_text(6, "abc", 3, b);
+  fio::out_text(6, "abc", 3, b);
   EXPECT_EQ(std::string(b, 6), "   abc");
-  fmt::out_text(2, "abc", 3, b);
+  fio::out_text(2, "abc", 3, b);
   EXPECT_EQ(std::string(b, 2), "ab");
-  fmt::out_logical(3, true, b);
+  fio::out_logical(3, true, b);
   EXPECT_EQ(std::string(b, 3), "  T");
-  fmt::out_logical(1, false, b);
+  fio::out_logical(1, false, b);
   EXPECT_EQ(std::string(b, 1), "F");
 }
 
@@ -221,7 +221,7 @@ TEST(out_free_real, six_significant_digits) {
   };
   for (const auto& r : rows) {
     char b[20];
-    int32_t n = fmt::out_free_real(r.v, b);
+    int32_t n = fio::out_free_real(r.v, b);
     EXPECT_EQ(std::string(b, size_t(n)), r.want) << r.v;
   }
 }
@@ -263,7 +263,7 @@ TEST(in_int, blanks_signs_and_errors) {
   };
   for (const int_in& r : rows) {
     int32_t v = -777;
-    bool ok = fmt::in_int(r.d.get(r.bz), r.s, int32_t(std::strlen(r.s)), v);
+    bool ok = fio::in_int(r.d.get(r.bz), r.s, int32_t(std::strlen(r.s)), v);
     EXPECT_EQ(ok, r.ok) << '"' << r.s << '"';
     EXPECT_EQ(v, r.ok ? r.v : -777) << '"' << r.s << '"';  // unchanged on failure
   }
@@ -330,14 +330,14 @@ TEST(in_real, syntax_implied_point_and_scale) {
   };
   for (const real_in& r : rows) {
     float v = -777.0f;
-    bool ok = fmt::in_real(r.d.get(r.bz), r.s, int32_t(std::strlen(r.s)), v);
+    bool ok = fio::in_real(r.d.get(r.bz), r.s, int32_t(std::strlen(r.s)), v);
     EXPECT_EQ(ok, r.ok) << '"' << r.s << '"';
     EXPECT_EQ(v, r.ok ? r.v : -777.0f) << '"' << r.s << '"';
   }
   float v = 0;
-  EXPECT_TRUE(fmt::in_real(desc{'F', 4, 0}.get(), "NaN", 3, v));
+  EXPECT_TRUE(fio::in_real(desc{'F', 4, 0}.get(), "NaN", 3, v));
   EXPECT_TRUE(std::isnan(v));
-  EXPECT_TRUE(fmt::in_real(desc{'F', 4, 0}.get(), "-0.0", 4, v));
+  EXPECT_TRUE(fio::in_real(desc{'F', 4, 0}.get(), "-0.0", 4, v));
   EXPECT_TRUE(std::signbit(v));
 }
 
@@ -377,7 +377,7 @@ TEST(in_real, correctly_rounded) {
   };
   for (const auto& r : rows) {
     float v = 0;
-    ASSERT_TRUE(fmt::in_real(desc{'F', 200, 0}.get(), r.s, int32_t(std::strlen(r.s)), v)) << r.s;
+    ASSERT_TRUE(fio::in_real(desc{'F', 200, 0}.get(), r.s, int32_t(std::strlen(r.s)), v)) << r.s;
     uint32_t got;
     std::memcpy(&got, &v, sizeof got);
     EXPECT_EQ(got, r.want) << r.s << " -> " << bits(got);
@@ -401,7 +401,7 @@ TEST(in_text, width_against_length) {
   };
   for (const auto& r : rows) {
     char b[40];
-    fmt::in_text(r.w, r.field, int32_t(std::strlen(r.field)), b, r.len);
+    fio::in_text(r.w, r.field, int32_t(std::strlen(r.field)), b, r.len);
     EXPECT_EQ(std::string(b, size_t(r.len)), r.want) << r.w << ' ' << r.field;
   }
 }
@@ -415,7 +415,7 @@ TEST(in_logical, first_letter_after_blanks_and_point) {
       {"F", false},  {".false.", false}, {"yes", false},  {"1", false},  {"", false},
       {"..t", false}, {"x", false},
   };
-  for (const auto& r : rows) EXPECT_EQ(fmt::in_logical(r.s, int32_t(std::strlen(r.s))), r.want) << r.s;
+  for (const auto& r : rows) EXPECT_EQ(fio::in_logical(r.s, int32_t(std::strlen(r.s))), r.want) << r.s;
 }
 
 }  // namespace

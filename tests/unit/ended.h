@@ -3,17 +3,17 @@
 #pragma once
 #include <string>
 
-#include "fmt/fail.h"
+#include "files/fail.h"
 
 // status and text: what would have gone to standard error.
-using ended = fmt::run_end;
+using ended = fio::run_end;
 
 // The ending f comes to, or status -1 when it returns normally.
 template <typename F>
 ended run_to_end(F f) {
   try {
     f();
-  } catch (const fmt::run_end& e) {
+  } catch (const fio::run_end& e) {
     return e;
   }
   return {-1, "did not end"};

@@ -7,16 +7,16 @@
 #include <thread>
 #include <vector>
 
-#include "fmt/edit.h"
+#include "format/edit.h"
 
 namespace {
 
 // The general path serves fields wider than 40 columns; right-aligned, the
 // digits of a narrow field are the tail of a wide one when they fit.
 std::string field(float v, int32_t w, int32_t d) {
-  fmt::edit e{'F', w, d, -1, 0, false, false};
+  fio::edit e{'F', w, d, -1, 0, false, false};
   std::string out(size_t(w), '?');
-  fmt::out_real(e, v, out.data());
+  fio::out_real(e, v, out.data());
   return out;
 }
 
@@ -44,11 +44,11 @@ constexpr int32_t wide = 45;
 // The field of w columns into out, quick path or general as the editor
 // picks, alone or as a run of one.
 void put(float v, int32_t w, int32_t d, bool sp, char* out, bool run = false) {
-  fmt::edit e{'F', w, d, -1, 0, false, sp};
+  fio::edit e{'F', w, d, -1, 0, false, sp};
   if (run) {
-    fmt::out_reals(e, &v, 1, out);
+    fio::out_reals(e, &v, 1, out);
   } else {
-    fmt::out_real(e, v, out);
+    fio::out_real(e, v, out);
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "fmt/control.h"
-#include "fmt/format.h"
+#include "format/control.h"
+#include "format/format.h"
 
-using namespace fmt;
+using namespace fio;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/heidelberg_recorded.h"
 #include "input/recorded_in_file.h"
 #include "input/rwformat.h"
@@ -19,7 +19,7 @@ struct outcome {
 };
 
 outcome recorded(const std::string& text) {
-  fmt::memory_lines src(text);
+  fio::memory_records src(text);
   outcome o;
   rw_fault f;
   o.ok = heidelberg_recorded(src, o.r, f);
@@ -117,7 +117,7 @@ TEST(recorded_in_file, by_layout) {
       {"CSV", "Year,A\n1850,1.23\n", {}, {}},
   };
   for (const auto& c : cases) {
-    fmt::memory_lines sniffing(c.text), src(c.text);
+    fio::memory_records sniffing(c.text), src(c.text);
     std::vector<recorded_offsets> got;
     rw_fault f;
     ASSERT_TRUE(recorded_in_file(sniff(sniffing), src, got, f)) << c.name << f.what;

@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
-#include "fmt/format.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/fail.h"
+#include "format/format.h"
+#include "files/io.h"
 #include "ended.h"
 
-using namespace fmt;
+using namespace fio;
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string write_report(const std::string& form, items list) {
   ended e = run_to_end([&] {
     attach(16, out);
     write(16, compile(form), list);
-    fmt::close(16);
+    fio::close(16);
   });
   if (e.status == -1) return "done";
   size_t a = e.text.find('\n') + 1;
@@ -34,7 +34,7 @@ std::string write_report(const std::string& form, items list) {
 // The outcome of an internal read with an error branch, and its message.
 std::string read_outcome(const std::string& form, const std::string& rec) {
   int32_t i = 0;
-  fmt::result o = read_internal(rec, compile(form), {it(i)}, on_both);
+  fio::result o = read_internal(rec, compile(form), {it(i)}, on_both);
   return o == done ? "done " + std::to_string(i) : o == eof ? "eof" : o.message;
 }
 
@@ -134,7 +134,7 @@ TEST(hostile_record, long_lines_are_kept_to_the_bound) {
       {"carriage returns dropped", std::string(3 * max_record, '\r') + "ab\nnext", 8, 2, 'a'},
   };
   for (auto& c : cases) {
-    memory_lines src(c.text);
+    memory_records src(c.text);
     src.line.tab = c.tab;
     record r;
     ASSERT_EQ(src.next(r), rs::ok) << c.name;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "fmt/edit.h"
+#include "format/edit.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ TEST(int_sweep, quick_fields_match_the_general_path) {
     for (int32_t m : minimum) {
       for (bool sp : {false, true}) {
         char g[wide], f[wide];
-        fmt::out_int({'I', wide, m, -1, 0, false, sp}, v, g);
+        fio::out_int({'I', wide, m, -1, 0, false, sp}, v, g);
         for (int32_t w : widths) {
-          fmt::out_int({'I', w, m, -1, 0, false, sp}, v, f);
+          fio::out_int({'I', w, m, -1, 0, false, sp}, v, f);
           if (!narrowed(g, f, w)) return false;
         }
       }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/fail.h"
+#include "files/io.h"
 #include "ended.h"
 
-using namespace fmt;
+using namespace fio;
 
 namespace {
 
@@ -107,9 +107,9 @@ const read_case read_cases[] = {
 TEST(statements, read_cases) {
   for (const auto& c : read_cases) {
     values v(c.kinds);
-    memory_lines src(c.input);
+    memory_records src(c.input);
     program p = compile(c.format);
-    fmt::result got = read_from(src, 15, p, v.run(), on_both);
+    fio::result got = read_from(src, 15, p, v.run(), on_both);
     std::string result = got == done    ? v.show(c.kinds)
                          : got == eof ? "eof"
                                       : std::string("error: ") + got.message;
@@ -141,7 +141,7 @@ TEST(statements, read_trace) {
   };
   for (const auto& c : cases) {
     values v(c.kinds);
-    memory_lines src(c.input);
+    memory_records src(c.input);
     ASSERT_EQ(read_from(src, 15, compile(c.format), v.run(), on_both), done) << c.format;
     EXPECT_EQ(last_read().blank_fields, c.blanks) << c.format << " on \"" << c.input << "\"";
     EXPECT_EQ(last_read().rest, c.rest) << c.format << " on \"" << c.input << "\"";
@@ -150,7 +150,7 @@ TEST(statements, read_trace) {
 
 TEST(statements, empty_source_is_the_end_of_file) {
   values v("i");
-  memory_lines src("");
+  memory_records src("");
   program p = compile("(i2)");
   EXPECT_EQ(read_from(src, 15, p, v.run(), on_both), eof);
 }
@@ -235,7 +235,7 @@ TEST(statements, unhandled_outcomes_end_with_the_failure_report) {
   for (const auto& c : cases) {
     ended e = run_to_end([&] {
       int32_t v = 0;
-      memory_lines src(c.input);
+      memory_records src(c.input);
       program p = compile(c.format);
       item one = it(v);
       read_from(src, c.unit, p, {&one, 1});
@@ -289,7 +289,7 @@ TEST(list_directed, reads_over_lines_with_nulls_repeats_and_slash) {
     values v(c.kinds);
     for (auto& x : v.i) x = 9;
     for (auto& x : v.r) x = 9.5f;
-    memory_lines src(c.input);
+    memory_records src(c.input);
     ld_read_from(src, con, v.run());
     EXPECT_EQ(v.show(c.kinds), c.expect) << c.input;
   }
@@ -319,7 +319,7 @@ TEST(list_directed, bad_number_and_end_of_input_end_the_run) {
     ended e = run_to_end([&] {
       float f = 0.0f;
       item one = it(f);
-      memory_lines src(c.input);
+      memory_records src(c.input);
       ld_read_from(src, c.unit, {&one, 1});
     });
     EXPECT_EQ(e.status, 255) << c.input;

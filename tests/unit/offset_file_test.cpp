@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/io.h"
+#include "files/io.h"
 #include "input/offset_file.h"
 #include "rw_files.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "plot/calls.h"
 #include "plot/display.h"
 #include "plot/draw.h"
@@ -149,7 +149,7 @@ shown display_with(const std::string& input) {
   std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
               log = std::string(dir) + "/calls";
   std::ofstream(in) << input;
-  fmt::flush_console();
+  fio::flush_console();
   std::fflush(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
@@ -160,7 +160,7 @@ shown display_with(const std::string& input) {
     int32_t kind = 1;
     rec::calls.clear();
     display(kind, 1, *t, 1850, 1852, name30("site.rwl"), rec::painter);
-    fmt::flush_console();
+    fio::flush_console();
     std::ofstream f(log);
     for (auto& c : rec::calls) f << c << '\n';
     f.close();

@@ -21,7 +21,7 @@
 #include <string>
 #include <thread>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "plot/protect.h"
 #include "plot/render.h"
 #include "plot_recorder.h"
@@ -36,13 +36,13 @@ std::string console_of(const std::function<void()>& f) {
   char name[] = "/tmp/plot_render_XXXXXX";
   int fd = mkstemp(name);
   if (fd < 0) return "no scratch file";
-  fmt::flush_console();
+  fio::flush_console();
   std::fflush(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
     dup2(fd, 1);
     f();
-    fmt::flush_console();
+    fio::flush_console();
     _exit(0);
   }
   close(fd);

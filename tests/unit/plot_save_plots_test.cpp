@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "plot/save_plots.h"
 #include "threads/pool.h"
 #include "plot_recorder.h"
@@ -147,7 +147,7 @@ TEST(plot_save_plots, each_series_the_means_and_the_overview_in_every_format) {
   pool_for_forks threads;
   for (plot_format f : {plot_format::png, plot_format::svg, plot_format::pdf, plot_format::ps}) {
     scratch w;
-    fmt::flush_console();
+    fio::flush_console();
     const int32_t saved = save_plots(d, "site1_BAI", w.dir.string(), f, {800, 500}, figures_in_child(threads));
     const std::string e = f == plot_format::png   ? ".png"
                           : f == plot_format::svg ? ".svg"

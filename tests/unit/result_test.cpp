@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 
 #include "output/result.h"
 #include "threads/pool.h"
@@ -97,10 +97,10 @@ TEST(result, column_rows_on_threads_are_the_same_file) {
     t.rw.all.push_back(s);
     t.result.series.push_back(r);
   }
-  fmt::memory_files files;
-  fmt::attach_files(&files);
-  static fmt::null_sink nowhere;
-  fmt::attach_console(nullptr, &nowhere);
+  fio::memory_files files;
+  fio::attach_files(&files);
+  static fio::null_sink nowhere;
+  fio::attach_console(nullptr, &nowhere);
   std::string one;
   thread_pool two(2), four(4);
   row_crew on_two(two), on_four(four);
@@ -116,8 +116,8 @@ TEST(result, column_rows_on_threads_are_the_same_file) {
     }
     EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), span + 2) << span;
   }
-  fmt::attach_console(nullptr, nullptr);
-  fmt::attach_files(nullptr);
+  fio::attach_console(nullptr, nullptr);
+  fio::attach_files(nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/trrw.h"
 #include "model/limits.h"
 #include "model/series.h"
@@ -19,9 +19,9 @@ namespace {
 // Files of a test, in memory: while the object lives every name the program
 // opens is looked up among them, not on disk.
 struct test_files {
-  fmt::memory_files m;
-  test_files() { fmt::attach_files(&m); }
-  ~test_files() { fmt::attach_files(nullptr); }
+  fio::memory_files m;
+  test_files() { fio::attach_files(&m); }
+  ~test_files() { fio::attach_files(nullptr); }
   test_files(const test_files&) = delete;
   test_files& operator=(const test_files&) = delete;
   // A new file of that text; its name.
@@ -47,7 +47,7 @@ struct reader {
   std::string dropped;  // the series the end of the file cut off, if any
   std::vector<read_series_values> all(const std::string& text, int32_t capacity = max_year) {
     test_files files;
-    fmt::open_in(14, files.add(text));
+    fio::open_in(14, files.add(text));
     std::vector<read_series_values> out;
     for (;;) {
       id8 id;
@@ -59,7 +59,7 @@ struct reader {
       for (int32_t j = 0; j < count && j < int32_t(values.size()); j++) s.v.push_back(values[size_t(j)]);
       out.push_back(s);
     }
-    fmt::close(14);
+    fio::close(14);
     return out;
   }
 };

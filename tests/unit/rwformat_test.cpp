@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rw_files.h"
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/rwcsv.h"
 #include "input/rwformat.h"
 #include "input/series.h"
@@ -25,7 +25,7 @@ struct outcome {
 };
 
 outcome read(rwformat f, const std::string& text, int32_t capacity = max_year) {
-  fmt::memory_lines src(text);
+  fio::memory_records src(text);
   outcome o;
   rw_fault fault;
   o.ok = read_table(f, src, capacity, [&](const rw_series& s) {
@@ -37,7 +37,7 @@ outcome read(rwformat f, const std::string& text, int32_t capacity = max_year) {
 }
 
 rwformat sniffed(const std::string& text) {
-  fmt::memory_lines src(text);
+  fio::memory_records src(text);
   return sniff(src);
 }
 
@@ -263,7 +263,7 @@ TEST(rwformat, taker_stops_the_reading) {
   for (auto [form, text] : {std::pair{rwformat::heidelberg, heidelberg(s) + heidelberg(s)},
                             std::pair{rwformat::compact, compact(s) + compact(s)},
                             std::pair{rwformat::csv, csv({s, s})}}) {
-    fmt::memory_lines src(text);
+    fio::memory_records src(text);
     rw_fault fault;
     int n = 0;
     EXPECT_TRUE(read_table(form, src, max_year, [&](const rw_series&) { return ++n < 1; }, fault));

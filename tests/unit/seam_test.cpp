@@ -7,19 +7,19 @@
 #include <thread>
 #include <vector>
 
-#include "fmt/channel.h"
-#include "fmt/console.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "files/console.h"
+#include "files/fail.h"
+#include "files/io.h"
 #include "ended.h"
 
-using namespace fmt;
+using namespace fio;
 
 namespace {
 
 // The console attached for the life of the object.
 struct console {
-  memory_lines in;
+  memory_records in;
   memory_sink out;
   explicit console(std::string_view answers) : in(answers) { attach_console(&in, &out); }
   ~console() { attach_console(nullptr, nullptr); }
@@ -55,7 +55,7 @@ TEST(seam, a_console_that_cannot_be_written_ends_the_run) {
   const std::string report = "? System Error:\n? Broken pipe\n? WRITE(UNIT=*,...\n";
   for (bool at_flush : {false, true}) {
     broken out(at_flush);
-    memory_lines in("1\n");
+    memory_records in("1\n");
     attach_console(&in, &out);
     ended e = run_to_end([] {
       int32_t k;
@@ -81,16 +81,16 @@ TEST(seam, files_in_memory) {
     lines.emplace_back(got.trim());
     if (i == 0) backspace(14);
   }
-  fmt::close(14);
+  fio::close(14);
   EXPECT_EQ(lines, (std::vector<std::string>{"line one", "line one", "line two"}));
 
   open_out(16, "a_BAI");
   write(16, fixed<"(1x,'result')">(), {});
   EXPECT_EQ(m.files.count("a_BAI"), 0u);  // stored when whole
-  fmt::close(16);
+  fio::close(16);
   EXPECT_EQ(m.files["a_BAI"], " result\n");
   open_out(17, "BAIcm2.out", held);
-  fmt::close(17);
+  fio::close(17);
   EXPECT_EQ(m.files.count("BAIcm2.out"), 0u);
   commit_held();
   EXPECT_EQ(m.files["BAIcm2.out"], "");
@@ -110,7 +110,7 @@ TEST(seam, each_thread_has_its_own_channels) {
       memory_sink file;
       attach(16, file);
       for (int32_t i = 0; i < 500; i++) write(16, fixed<"(i1)">(), {it(w)});
-      fmt::close(16);
+      fio::close(16);
       out[size_t(w)] = file.text;
       ended e = run_to_end([] { write(16, fixed<"(i1)">(), {it(int32_t(0))}); });
       ends[size_t(w)] = e.text;

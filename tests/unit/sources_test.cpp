@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
-#include "fmt/kept.h"
-#include "fmt/lines.h"
-#include "fmt/replay.h"
+#include "files/channel.h"
+#include "files/kept.h"
+#include "files/records.h"
+#include "files/replay.h"
 
-using namespace fmt;
+using namespace fio;
 
 namespace {
 
@@ -78,20 +78,20 @@ TEST(sources, byte_order_mark_before_the_first_line) {
       {mark + "\r\n\ta\n", {"", "        a", "<end>"}},
   };
   for (const auto& c : cases) {
-    memory_lines text(c.text);
+    memory_records text(c.text);
     EXPECT_EQ(lines_of(text), c.want) << "in memory: " << c.text;
 
     const int f = memfd_create("lines", 0);
     ASSERT_GE(f, 0);
     ASSERT_EQ(::write(f, c.text.data(), c.text.size()), ssize_t(c.text.size()));
     ASSERT_EQ(lseek(f, 0, SEEK_SET), 0);
-    fd_lines file(f);
+    fd_records file(f);
     EXPECT_EQ(lines_of(file), c.want) << "file: " << c.text;
     ::close(f);
 
     pieces p(bytes_of(c.text));
     p.end();
-    fd_lines byte_by_byte(p.fd[0]);
+    fd_records byte_by_byte(p.fd[0]);
     EXPECT_EQ(lines_of(byte_by_byte), c.want) << "a byte a read: " << c.text;
   }
 }
@@ -100,7 +100,7 @@ TEST(sources, byte_order_mark_before_the_first_line) {
 // look for a mark does not wait for three bytes.
 TEST(sources, a_short_first_line_is_not_waited_on) {
   pieces p({"\n"});
-  fd_lines in(p.fd[0]);
+  fd_records in(p.fd[0]);
   record r;
   ASSERT_EQ(in.next(r), rs::ok);
   EXPECT_EQ(r.len, 0);
@@ -109,7 +109,7 @@ TEST(sources, a_short_first_line_is_not_waited_on) {
 // A line that came in two reads of a pipe, stepped back over, comes again.
 TEST(sources, back_over_a_line_of_two_reads) {
   pieces p({"a\nbc"});
-  fd_lines in(p.fd[0]);
+  fd_records in(p.fd[0]);
   record r;
   ASSERT_EQ(in.next(r), rs::ok);
   p.send("d\ne\n");
@@ -208,18 +208,18 @@ TEST(sources, a_pipe_by_name_read_twice) {
   open_in_twice(20, name);
   record r;
   ASSERT_EQ(in_channel(20)->next(r), rs::ok);
-  fmt::rewind(20);
+  fio::rewind(20);
   EXPECT_EQ(lines_of(*in_channel(20)), all) << "rewound";
-  fmt::close(20);
+  fio::close(20);
 
   keep_inputs(false);
   open_in(20, name);  // the pipe has given everything: the kept bytes remain
   EXPECT_EQ(lines_of(*in_channel(20)), all) << "kept";
-  fmt::close(20);
+  fio::close(20);
   ::close(p[0]);
   open_in(20, name);  // no descriptor of that number is open any more
   EXPECT_EQ(lines_of(*in_channel(20)), all) << "kept, the pipe closed";
-  fmt::close(20);
+  fio::close(20);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "compute/export_means.h"
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "output/csv.h"
 #include "output/summary.h"
 #include "model/channels.h"
@@ -36,11 +36,11 @@ void write_group(const std::string& dir) {
   t->compute();
   const export_means m = export_pair(t->rw, t->result);
   summary({summary_of(*t)}, dir);
-  fmt::close(ch::ba);
-  fmt::close(ch::bai);
-  fmt::close(ch::rrw);
+  fio::close(ch::ba);
+  fio::close(ch::bai);
+  fio::close(ch::rrw);
   means_csv(dir.empty() ? "means.csv" : dir + "/means.csv", {{"site.rwl", &m}});
-  fmt::commit_held();
+  fio::commit_held();
 }
 
 std::string text_of(const fs::path& p) {
@@ -77,17 +77,17 @@ TEST(summary_group, a_rename_that_fails_puts_back_those_already_replaced) {
     for (int32_t n = 1; n <= 4; n++) {
       const auto before = earlier_group();
       scratch d;
-      fmt::memory_files m;
+      fio::memory_files m;
       if (on_disk)
         for (auto& [name, text] : before) std::ofstream(d.dir / name, std::ios::binary) << text;
       else
         m.files = before;
-      if (!on_disk) fmt::attach_files(&m);
-      fmt::rename_faults faults{n, EIO};
-      fmt::attach_renames(&faults);
+      if (!on_disk) fio::attach_files(&m);
+      fio::rename_faults faults{n, EIO};
+      fio::attach_renames(&faults);
       ended e = run_to_end([&] { write_group(on_disk ? d.dir.string() : ""); });
-      fmt::attach_renames(nullptr);
-      fmt::attach_files(nullptr);
+      fio::attach_renames(nullptr);
+      fio::attach_files(nullptr);
       const std::string where = (on_disk ? "on disk, rename " : "in memory, rename ") + std::to_string(n);
       EXPECT_EQ(e.status, 255) << where;
       EXPECT_EQ(e.text, "? System Error:\n? Input/output error\n? CLOSE(UNIT=" +
@@ -107,10 +107,10 @@ TEST(summary_group, the_whole_group_or_none_of_it) {
   write_group(replaced.dir.string());
   EXPECT_EQ(replaced.files(), fresh.files());
   EXPECT_EQ(fresh.files().size(), group.size());
-  fmt::rename_faults faults{4, ENOSPC};
-  fmt::attach_renames(&faults);
+  fio::rename_faults faults{4, ENOSPC};
+  fio::attach_renames(&faults);
   ended e = run_to_end([&] { write_group(failed.dir.string()); });
-  fmt::attach_renames(nullptr);
+  fio::attach_renames(nullptr);
   EXPECT_EQ(e.text, "? System Error:\n? No space left on device\n? CLOSE(UNIT=19,...\n");
   EXPECT_TRUE(failed.files().empty());
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/rwformat.h"
 #include "input/tridas.h"
 #include "input/tridas_terms.h"
@@ -89,7 +89,7 @@ TEST(tridas, claims_its_declaration_or_root) {
       {"HEADER:", false},
   };
   for (const auto& c : cases) EXPECT_EQ(tridas_claims(c.line), c.claims) << c.line;
-  fmt::memory_lines src("\n<?xml version=\"1.0\"?>\n<tridas/>\n");
+  fio::memory_records src("\n<?xml version=\"1.0\"?>\n<tridas/>\n");
   EXPECT_EQ(sniff(src), rwformat::tridas);
 }
 
@@ -302,7 +302,7 @@ TEST(tridas, faults) {
 TEST(tridas, read_as_a_table_layout) {
   const std::string text = doc(object(tree("A", measurement("1", "<firstYear suffix=\"BC\">10</firstYear>", hundredths, {"5", "6"})) +
                                       tree("B", measurement("1", ad(1850), hundredths, {"7"}))));
-  fmt::memory_lines src(text);
+  fio::memory_records src(text);
   std::vector<rw_series> got;
   rw_fault f;
   ASSERT_TRUE(read_table(rwformat::tridas, src, max_year, [&](const rw_series& s) {

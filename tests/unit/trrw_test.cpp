@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "ended.h"
 #include "rw_files.h"
-#include "fmt/fail.h"
+#include "files/fail.h"
 #include "input/datar.h"
 #include "input/trrw.h"
 
@@ -201,9 +201,9 @@ TEST(datar, header_rules) {
     t->line.set("title");
     int32_t count = 0, first = 0;
     test_files files;
-    fmt::open_in(14, files.add(c.text));
+    fio::open_in(14, files.add(c.text));
     datar(t->line, count, t->values, first, 14, max_year);
-    fmt::close(14);
+    fio::close(14);
     EXPECT_EQ(count, c.count) << c.name;
     EXPECT_EQ(t->line.trim().substr(0, std::string(c.title).size()), c.title) << c.name;
   }
@@ -229,9 +229,9 @@ TEST(datar, failures_keep_count_and_values) {
     t->values.assign(30, 7.0f);
     int32_t count = 0, first = 0;
     test_files files;
-    fmt::open_in(14, files.add(c.text));
+    fio::open_in(14, files.add(c.text));
     EXPECT_EQ(datar(t->line, count, t->values, first, 14, max_year), c.end) << c.name;
-    fmt::close(14);
+    fio::close(14);
     EXPECT_EQ(count, 25) << c.name;
     ASSERT_EQ(t->values.size(), 25u) << c.name;
     EXPECT_EQ(t->values[19], 0.02f) << c.name;
@@ -243,9 +243,9 @@ TEST(datar, count_above_capacity_reads_nothing) {
   auto t = std::make_unique<block>();
   int32_t count = 0, first = 0;
   test_files files;
-  fmt::open_in(14, files.add(header(max_year + 1, 1, "(10F8.3)") + "\n" + values(1, 10)));
+  fio::open_in(14, files.add(header(max_year + 1, 1, "(10F8.3)") + "\n" + values(1, 10)));
   datar(t->line, count, t->values, first, 14, max_year);
-  fmt::close(14);
+  fio::close(14);
   EXPECT_EQ(count, max_year + 1);
   EXPECT_TRUE(t->values.empty());
 }

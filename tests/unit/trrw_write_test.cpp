@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
+#include "files/channel.h"
 #include "input/trrw.h"
 
 namespace {
@@ -13,10 +13,10 @@ namespace {
 std::string write_series(int32_t first, const std::vector<float>& values) {
   id8 id("W1");
   int32_t count = int32_t(values.size());
-  fmt::memory_sink file;
-  fmt::attach(16, file);
+  fio::memory_sink file;
+  fio::attach(16, file);
   trrw_write(id, first, count, values.data(), 16);
-  fmt::close(16);
+  fio::close(16);
   return file.text;
 }
 

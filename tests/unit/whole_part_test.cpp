@@ -7,14 +7,14 @@
 #include <limits>
 #include <string>
 
-#include "fmt/channel.h"
-#include "fmt/edit.h"
-#include "fmt/format.h"
-#include "fmt/io.h"
+#include "files/channel.h"
+#include "format/edit.h"
+#include "format/format.h"
+#include "files/io.h"
 
 namespace {
 
-struct record final : fmt::sink {
+struct record final : fio::sink {
   std::string s;
   bool put(const char* p, int32_t len, bool) override {
     s.append(p, size_t(len));
@@ -22,7 +22,7 @@ struct record final : fmt::sink {
   }
 };
 
-TEST(whole_part, reading_and_writing_agree) {
+TEST(integer_part, reading_and_writing_agree) {
   constexpr float inf = std::numeric_limits<float>::infinity();
   const struct {
     float f;
@@ -42,18 +42,18 @@ TEST(whole_part, reading_and_writing_agree) {
       {-inf, "-Infinity", false, 0},
       {std::nanf(""), "NaN", false, 0},
   };
-  const fmt::program in = fmt::compile("(f20.0)"), out = fmt::compile("(i12)");
+  const fio::program in = fio::compile("(f20.0)"), out = fio::compile("(i12)");
   for (const auto& r : rows) {
     int32_t v = 77;
-    EXPECT_EQ(fmt::whole_part(r.f, v), r.ok) << r.field;
+    EXPECT_EQ(fio::integer_part(r.f, v), r.ok) << r.field;
     EXPECT_EQ(v, r.ok ? r.v : 77) << r.field;  // unchanged when refused
     int32_t got = 77;
-    const int32_t o = fmt::read_internal(r.field, in, {fmt::it(got)}, fmt::on_err);
-    EXPECT_EQ(o == fmt::done, r.ok) << r.field;
+    const int32_t o = fio::read_internal(r.field, in, {fio::it(got)}, fio::on_err);
+    EXPECT_EQ(o == fio::done, r.ok) << r.field;
     EXPECT_EQ(got, r.ok ? r.v : 77) << r.field;
     record rec;
-    const fmt::item item = fmt::it(r.f);
-    fmt::write_to(rec, 16, out, {&item, 1});
+    const fio::item item = fio::it(r.f);
+    fio::write_to(rec, 16, out, {&item, 1});
     const std::string want = r.ok ? std::to_string(r.v) : "************";
     EXPECT_EQ(rec.s, std::string(12 - want.size(), ' ') + want) << r.field;
   }

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "fmt/channel.h"
-#include "fmt/fail.h"
-#include "fmt/io.h"
-#include "fmt/whole.h"
+#include "files/channel.h"
+#include "files/fail.h"
+#include "files/io.h"
+#include "files/whole.h"
 #include "ended.h"
 
-using namespace fmt;
+using namespace fio;
 namespace fs = std::filesystem;
 
 namespace {
@@ -68,7 +68,7 @@ TEST(whole_files, an_earlier_file_stays_until_the_new_one_is_closed) {
   line(16, "new");
   EXPECT_EQ(d.get("r"), "earlier\n");
   EXPECT_EQ(d.names().size(), 2u);  // the temporary file beside it
-  fmt::close(16);
+  fio::close(16);
   EXPECT_EQ(d.get("r"), " new\n");
   EXPECT_EQ(d.names(), names{"r"});
 }
@@ -83,7 +83,7 @@ TEST(whole_files, a_failure_leaves_closed_files_whole_and_open_ones_as_they_were
     open_out(16, d.at("a"));
     write(16, fixed<"(a)">(), {txt(big.data(), int32_t(big.size()))});
     write(16, fixed<"(1x,i4)">(), {it(int32_t(1953))});
-    fmt::close(16);
+    fio::close(16);
     open_out(17, d.at("b"));
     write(17, fixed<"(a)">(), {txt(big.data(), int32_t(big.size()))});
     open_out(18, d.at("c"));
@@ -100,7 +100,7 @@ TEST(whole_files, closing_completes_a_record_left_open) {
   scratch d;
   open_out(16, d.at("p"));
   write(16, fixed<"(1x,'> ',$)">(), {});
-  fmt::close(16);
+  fio::close(16);
   EXPECT_EQ(d.get("p"), " > \n");
 }
 
@@ -139,7 +139,7 @@ TEST(whole_files, a_symbolic_link_is_written_through_to_its_target) {
   for (const char* name : {"link", "dangling"}) {
     open_out(16, d.at(name));
     line(16, name);
-    fmt::close(16);
+    fio::close(16);
   }
   EXPECT_TRUE(fs::is_symlink(d.at("link")));
   EXPECT_EQ(d.get("sub/target"), " link\n");
@@ -154,7 +154,7 @@ TEST(whole_files, the_mode_is_that_of_a_plain_create) {
   mode_t was = umask(027);
   for (const char* name : {"new", "old"}) {
     open_out(16, d.at(name));
-    fmt::close(16);
+    fio::close(16);
     struct stat st;
     ASSERT_EQ(stat(d.at(name).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << name;
@@ -170,8 +170,8 @@ TEST(whole_files, held_files_replace_theirs_together_at_the_commit) {
   open_out(17, d.at("y"), held);
   line(16, "x");
   line(17, "y");
-  fmt::close(16);
-  fmt::close(17);
+  fio::close(16);
+  fio::close(17);
   EXPECT_EQ(d.get("x"), "earlier x\n");
   EXPECT_EQ(d.get("y"), "earlier y\n");
   commit_held();
@@ -189,7 +189,7 @@ TEST(whole_files, a_held_group_that_fails_replaces_nothing) {
   ended e = run_to_end([&] {
     open_out(16, d.at("x"), held);
     line(16, "x");
-    fmt::close(16);
+    fio::close(16);
     open_out(17, d.at("y"), held);
   });
   EXPECT_EQ(e.text, os_report("Is a directory", "OPEN(UNIT=17"));
@@ -197,8 +197,8 @@ TEST(whole_files, a_held_group_that_fails_replaces_nothing) {
   e = run_to_end([&] {
     open_out(16, d.at("x"), held);
     open_out(18, d.at("z"), held);
-    fmt::close(16);
-    fmt::close(18);
+    fio::close(16);
+    fio::close(18);
     write(17, fixed<"(1x)">(), {});  // channel 17 is not open
   });
   EXPECT_EQ(e.status, 255);
@@ -231,11 +231,11 @@ TEST(whole_files, a_file_written_by_name_is_committed_or_discarded) {
 TEST(whole_files, devices_are_written_in_place) {
   open_out(16, "/dev/null");
   line(16, "gone");
-  fmt::close(16);
+  fio::close(16);
   ended e = run_to_end([] {
     open_out(16, "/dev/full");
     line(16, "no room");
-    fmt::close(16);
+    fio::close(16);
   });
   EXPECT_EQ(e.text, os_report("No space left on device", "CLOSE(UNIT=16"));
 }
@@ -256,9 +256,9 @@ TEST(whole_files, a_failed_group_leaves_what_it_wrote_in_place) {
     open_out(17, d.at("pipe"), held);
     line(17, "through the pipe");
     open_out(18, d.at("y"), held);
-    fmt::close(16);
-    fmt::close(17);
-    fmt::close(18);
+    fio::close(16);
+    fio::close(17);
+    fio::close(18);
     commit_held();
   });
   attach_renames(nullptr);

@@ -1,0 +1,59 @@
+#include "files/fail.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "files/channel.h"
+#include "files/io.h"
+#include "format/messages.h"
+
+namespace fio {
+
+namespace {
+
+std::string where(const char* stmt, int32_t unit) {
+  std::string s = "? ";
+  s += stmt;
+  s += "(UNIT=";
+  s += unit == con ? "*" : unit == internal ? "INTERNAL" : std::to_string(unit);
+  s += ",...\n";
+  return s;
+}
+
+[[noreturn]] void end(int status, const std::string& text) { throw run_end{status, text}; }
+
+}  // namespace
+
+void fail(const char* message, const char* stmt, int32_t unit) {
+  discard_all();
+  end(255, "? " + std::string(msg::heading) + "\n? " + message + "\n" + where(stmt, unit));
+}
+
+void fail_os(int err, const char* stmt, int32_t unit) {
+  discard_all();
+  end(255, "? " + std::string(msg::system) + "\n? " + std::strerror(err) + "\n" + where(stmt, unit));
+}
+
+void end_run(int status, const std::string& text) {
+  flush_console();
+  if (status == 0)
+    close_all();
+  else
+    discard_all();
+  end(status, text);
+}
+
+void stop(std::string_view message, int status) {
+  flush_console();
+  std::string text;
+  if (message.find_first_not_of(' ') != std::string_view::npos) text = std::string(message) + "\n";
+  // A stop for a fault keeps no file it had begun.
+  if (status == 0)
+    close_all();
+  else
+    discard_all();
+  end(status, text);
+}
+
+}  // namespace fio
