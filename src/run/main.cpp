@@ -51,7 +51,8 @@ int ended_by(F run_it) {
 // thread of the run is the runtime's, made here before anything is read.
 int main(int argc, char* argv[]) {
   if (argc <= 1) {
-    runtime rt(row_threads());
+    // The rows' threads and one that reads the next pair meanwhile.
+    runtime rt(row_threads() + 1);
     return ended_by([&] { return run(rt); });
   }
   command c;

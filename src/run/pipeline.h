@@ -32,4 +32,10 @@ class pair_front {
   virtual void after_writing(const pair_data&) {}
 };
 
+// The pair's two halves, for a front end that reads one pair while it
+// writes another: its inputs read (the series and their offsets), which
+// writes no file; then the result computed, its file and the front's files.
+pair_data read_pair(const pair_spec& spec, pair_front& front);
+void write_pair(const pair_spec& spec, pair_front& front, pair_data& p);
+// Both, one after the other.
 pair_data run_pair(const pair_spec& spec, pair_front& front);

@@ -8,6 +8,7 @@
 #include "files/fail.h"
 #include "files/io.h"
 #include "input/offsets.h"
+#include "run/ahead.h"
 #include "run/pipeline.h"
 #include "output/result.h"
 #include "output/rows.h"
@@ -86,20 +87,33 @@ int run(runtime& rt) {
   const dialogue_answers a = select();
   guard_dialogue(a);
   const read_limits limits = build_limits();
-  std::vector<pair_summary> summaries;
-  for (size_t k = 0; k < a.rw_names.size(); k++) {
-    dialogue_front front(a.offsets, a.offset_names[k]);
-    pair_spec spec;
+  const size_t n = a.rw_names.size();
+  std::vector<dialogue_front> fronts;
+  std::vector<pair_spec> specs(n);
+  fronts.reserve(n);
+  for (size_t k = 0; k < n; k++) {
+    fronts.emplace_back(a.offsets, a.offset_names[k]);
+    pair_spec& spec = specs[k];
     spec.rw_path = std::string(a.rw_names[k].trim());
     spec.rw_name = a.rw_names[k];
     spec.result_path = result_name(a.rw_names[k]);
     spec.layout = a.layout;
     spec.limits = &limits;
     spec.rows = &rows;
-    const pair_data p = run_pair(spec, front);
+  }
+  // The thread after the rows' reads the next pair.
+  pair_ahead ahead(rt.pool(), row_threads());
+  std::vector<pair_summary> summaries;
+  for (size_t k = 0; k < n; k++) {
+    pair_data p = ahead.take(specs[k], fronts[k]);
+    if (k + 1 < n)
+      ahead.start(specs[k + 1], fronts[k + 1],
+                  {specs[k + 1].rw_path, std::string(a.offset_names[k + 1].trim())});
+    write_pair(specs[k], fronts[k], p);
     summaries.push_back(summary_of(p));
     if (plotsel(p, rt)) break;
   }
+  ahead.drop();
   // The summary files name every pair; those left when the user quit hold 0.
   for (size_t k = summaries.size(); k < a.rw_names.size(); k++) summaries.push_back({a.rw_names[k], 9999, -9999, false, {}});
   summary(summaries);

@@ -12,7 +12,8 @@ class runtime final : public fork_guard {
   // workers: threads of the pool, for pairs and rows.
   explicit runtime(int32_t workers) : pool_(workers) {}
   thread_pool& pool() { return pool_; }
-  // Called by the thread that posts to the pool, with no job under way.
+  // Called by the thread that posts to the pool; a job under way is
+  // finished first.
   void alone() override {
     pool_.stop();
     signals_.stop();
