@@ -1,13 +1,12 @@
 #include "input/trrw.h"
 
-#include <cmath>
-
 #include "fmt/channel.h"
 #include "fmt/fail.h"
 #include "fmt/io.h"
 #include "fmt/messages.h"
 #include "input/datar.h"
 #include "input/decade.h"
+#include "output/decade_out.h"
 
 using fmt::it;
 
@@ -102,38 +101,12 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
   }
 }
 
-namespace {
-
-// Thousandths of a value, rounded half away from zero; a value beyond any
-// six-column field stays beyond it.
-int32_t thousandths(float value) {
-  float p = value * 1000.0f;
-  if (!(std::fabs(p) < 2147483520.0f)) return INT32_MAX;
-  return int32_t(std::lround(p));
-}
-
-}  // namespace
-
 void trrw_write(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
                 int32_t channel) {
   if (count < 1) return;
-  int32_t year = first, i = 0, k = first_line_values(first);
-  for (;;) {
-    int32_t slot[10];
-    bool end = false;
-    for (int32_t j = 1; j <= k; j++) {
-      if (++i > count) {
-        slot[j - 1] = -9999;
-        k = j;
-        end = true;
-        break;
-      }
-      slot[j - 1] = thousandths(values(i));
-    }
-    fmt::write(channel, fmt::fixed<"(A8,I4,10I6)">(), {it(id), it(year), fmt::run(slot, k)});
-    if (end) return;
-    year += k;
-    k = 10;
-  }
+  (void)values(count);  // the table's bounds checked as an indexed write would
+  fmt::sink* to = fmt::out_channel(channel);
+  if (!to) fmt::fail(fmt::msg::not_written, "WRITE", channel);
+  if (!decade_series(*to, id.c, first, values.data(), count))
+    fmt::fail_os(to->os_error(), "WRITE", channel);
 }
-

@@ -1,0 +1,75 @@
+#include "output/decade_out.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "input/trrw.h"
+
+namespace {
+
+// v right-aligned in w columns as Iw writes it: blanks before, a minus sign
+// for a negative value, asterisks across the field when it does not fit.
+void put_int(char* at, int32_t w, int32_t v) {
+  uint32_t m = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
+  int32_t i = w;
+  do {
+    if (i == 0) {
+      std::memset(at, '*', size_t(w));
+      return;
+    }
+    at[--i] = char('0' + m % 10);
+    m /= 10;
+  } while (m);
+  if (v < 0) {
+    if (i == 0) {
+      std::memset(at, '*', size_t(w));
+      return;
+    }
+    at[--i] = '-';
+  }
+  std::memset(at, ' ', size_t(i));
+}
+
+}  // namespace
+
+int32_t decade_record(const char id[8], int32_t year, const int32_t* v, int32_t n, char* line) {
+  std::memcpy(line, id, 8);
+  put_int(line + 8, 4, year);
+  for (int32_t j = 0; j < n; j++) put_int(line + 12 + 6 * j, 6, v[j]);
+  return 12 + 6 * n;
+}
+
+int32_t thousandths(float value) {
+  const float p = value * 1000.0f;
+  if (!(std::fabs(p) < 2147483520.0f)) return INT32_MAX;
+  // The whole part and the rest are exact in single precision.
+  int32_t t = int32_t(p);
+  const float rest = p - float(t);
+  if (rest >= 0.5f) t++;
+  if (rest <= -0.5f) t--;
+  return t;
+}
+
+bool decade_series(fmt::sink& to, const char id[8], int32_t first, const float* values,
+                   int32_t count) {
+  if (count < 1) return true;
+  int32_t year = first, i = 0, k = first_line_values(first);
+  char line[72];
+  for (;;) {
+    int32_t slot[10];
+    bool end = false;
+    for (int32_t j = 0; j < k; j++) {
+      if (i == count) {
+        slot[j] = -9999;
+        k = j + 1;
+        end = true;
+        break;
+      }
+      slot[j] = thousandths(values[i++]);
+    }
+    if (!to.put(line, decade_record(id, year, slot, k, line), true)) return false;
+    if (end) return true;
+    year += k;
+    k = 10;
+  }
+}
