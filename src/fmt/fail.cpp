@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,9 +35,11 @@ std::string where(const char* stmt, int32_t unit) {
 }
 
 thread_local end_hook hook = nullptr;
+std::atomic<void (*)()> before_text{nullptr};
 
 [[noreturn]] void end(int status, const std::string& text) {
   if (hook) hook(status, text);
+  if (auto f = before_text.load()) f();
   say(text);
   std::exit(status);
 }
@@ -44,6 +47,8 @@ thread_local end_hook hook = nullptr;
 }  // namespace
 
 void set_end_hook(end_hook h) { hook = h; }
+
+void set_before_end_text(void (*f)()) { before_text.store(f); }
 
 void fail(const char* message, const char* stmt, int32_t unit) {
   discard_all();

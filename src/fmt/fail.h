@@ -29,4 +29,9 @@ constexpr int32_t internal = -2;
 using end_hook = void (*)(int status, const std::string& text);
 void set_end_hook(end_hook h);
 
+// Called as the process ends, before the end's text goes to standard error:
+// a line drawn in place there (a run's progress) makes room for it. One for
+// the process; nullptr for none.
+void set_before_end_text(void (*f)());
+
 }  // namespace fmt

@@ -1,5 +1,7 @@
 #include "run/batch.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "run/guard.h"
 #include "run/outdir.h"
 #include "run/pair.h"
+#include "run/progress.h"
 #include "run/workers.h"
 #include "run/report.h"
 #include "tables/channels.h"
@@ -70,12 +73,14 @@ int batch(const options& o) {
   std::vector<std::unique_ptr<export_means>> means;
   if (o.csv)
     for (int32_t k = 1; k <= r->file_count; k++) means.push_back(std::make_unique<export_means>());
+  progress shown(r->file_count, !o.quiet && isatty(2));
   work_pairs(*r, o, f.pairs, means, [&](int32_t k, const pair_tables& pk, const pair_report& rep) {
     file_pair(*r, pk, k);
     if (!o.quiet) {
       const pair_files& pf = f.pairs[size_t(k - 1)];
       report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result, rep.plots);
     }
+    shown.pair_done(rep.series);
   });
   make_dirs(o.output_dir);
   summary(*r, o.output_dir);

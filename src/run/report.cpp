@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "fmt/channel.h"
+#include "run/progress.h"
 
 using fmt::it;
 
@@ -20,17 +21,21 @@ struct fd_lines final : fmt::sink {
   bool put(const char* s, int32_t len, bool end_line) override {
     line.assign(s, size_t(len));
     if (end_line) line += '\n';
+    progress_before_line(fd);
+    bool ok = true;
     size_t done = 0;
     while (done < line.size()) {
       ssize_t n = ::write(fd, line.data() + done, line.size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         err = errno;
-        return false;
+        ok = false;
+        break;
       }
       done += size_t(n);
     }
-    return true;
+    progress_after_line(fd);
+    return ok;
   }
   int os_error() const override { return err; }
 };
