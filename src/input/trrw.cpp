@@ -6,7 +6,6 @@
 #include "fmt/messages.h"
 #include "input/datar.h"
 #include "input/decade.h"
-#include "output/decade_out.h"
 
 using fmt::it;
 
@@ -99,14 +98,4 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
       values(count) = float(v[j]) * 0.01f;
     }
   }
-}
-
-void trrw_write(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
-                int32_t channel) {
-  if (count < 1) return;
-  (void)values(count);  // the table's bounds checked as an indexed write would
-  fmt::sink* to = fmt::out_channel(channel);
-  if (!to) fmt::fail(fmt::msg::not_written, "WRITE", channel);
-  if (!decade_series(*to, id.c, first, values.data(), count))
-    fmt::fail_os(to->os_error(), "WRITE", channel);
 }

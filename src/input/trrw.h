@@ -1,5 +1,4 @@
-// Decade-format ring-width series: read the next one from a channel, or
-// write one to a channel.
+// Decade-format ring-width series: read the next one from a channel.
 #pragma once
 #include <cstdint>
 #include "tables/tables.h"
@@ -11,11 +10,6 @@
 // series ended; cut_off comes with state -999, and id names the series.
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
                vec<float, max_year>& values, int32_t& state, int32_t channel, line80& line);
-
-// Values 1..count times 1000, from year first on, closed by -9999; nothing
-// for a count below 1.
-void trrw_write(const id8& id, int32_t first, int32_t count, const vec<float, max_year>& values,
-                int32_t channel);
 
 // Values on the first line of a series that starts in year first.
 int32_t first_line_values(int32_t first);

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "fmt/channel.h"
+#include "fmt/fail.h"
+#include "fmt/messages.h"
 #include "input/trrw.h"
 
 namespace {
@@ -72,4 +75,12 @@ bool decade_series(fmt::sink& to, const char id[8], int32_t first, const float* 
     year += k;
     k = 10;
   }
+}
+
+void decade_series(int32_t channel, const char id[8], int32_t first, const float* values,
+                   int32_t count) {
+  if (count < 1) return;
+  fmt::sink* to = fmt::out_channel(channel);
+  if (!to) fmt::fail(fmt::msg::not_written, "WRITE", channel);
+  if (!decade_series(*to, id, first, values, count)) fmt::fail_os(to->os_error(), "WRITE", channel);
 }

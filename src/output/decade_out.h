@@ -18,3 +18,7 @@ int32_t thousandths(float value);
 // a count below 1. False when the sink fails (its os_error says why).
 bool decade_series(fmt::sink& to, const char id[8], int32_t first, const float* values,
                    int32_t count);
+// The same to a channel open for writing; a failure is the runtime failure
+// report of a WRITE on it.
+void decade_series(int32_t channel, const char id[8], int32_t first, const float* values,
+                   int32_t count);

@@ -5,7 +5,7 @@
 
 #include "fmt/channel.h"
 #include "fmt/io.h"
-#include "input/trrw.h"
+#include "output/decade_out.h"
 #include "output/paths.h"
 #include "output/rows.h"
 #include "tables/channels.h"
@@ -72,7 +72,7 @@ void decade(const pair_tables& p) {
   for (int32_t i = 1; i <= p.series_count; i++) {
     const int32_t f = p.series_first_year(i);
     for (int32_t j = 1; j <= p.series_last_year(i) - f; j++) values(j) = p.bai_table(i, f + j);
-    trrw_write(p.series_id(i), f + 1, p.series_ring_count(i) - 1, values, ch::result);
+    decade_series(ch::result, p.series_id(i).c, f + 1, values.data(), p.series_ring_count(i) - 1);
   }
 }
 

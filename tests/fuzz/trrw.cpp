@@ -11,7 +11,7 @@
 #include "fmt/channel.h"
 #include "harness.h"
 #include "input/series.h"
-#include "input/trrw.h"
+#include "output/decade_out.h"
 #include "tables/limits.h"
 #include "tables/tables.h"
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t n = 1; n <= p->series_count; n++) {
       const int32_t first = p->series_first_year(n), count = p->series_ring_count(n);
       for (int32_t j = 1; j <= count; j++) (*values)(j) = p->rw_table(n, first + j - 1);
-      trrw_write(p->series_id(n), first + 1, count - 1, *values, 16);
+      decade_series(16, p->series_id(n).c, first + 1, values->data(), count - 1);
     }
     fmt::close(16);
   } catch (const fuzz::ended&) {
