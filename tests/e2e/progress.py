@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The progress line of a batch run: drawn on standard error when that is a
 terminal (a pseudo-terminal here), redrawn, erased before every line the run
-writes there and at the end; nothing of it with standard error in a file or
-a pipe, or with --quiet; the console lines and warnings the same in every
-case.
+writes there and at the end, also when standard output is the same
+terminal; nothing of it with standard error in a file or a pipe, or with
+--quiet; the console lines and warnings the same in every case.
 
 The job is made long without depending on the machine's speed: the pith
 estimate files of pairs 3, 4 and 5 are FIFOs that this test fills 1.2, 1.5
@@ -78,15 +78,16 @@ def feed(path, text, at):
 
 
 def run(prog, d, how, quiet):
-    """Runs the job in d with standard error as how says (pty, file, pipe);
-    returns (stdout, stderr as captured, exit status)."""
+    """Runs the job in d with standard error as how says (pty, file, pipe;
+    both: standard output on the same pty); returns (stdout, stderr as
+    captured, exit status)."""
     args = [prog, "--pith", "--format", "(i2)", "--layout", "decade", "--lists", "rw.lst", "pth.lst"]
     if quiet:
         args.insert(1, "--quiet")
     out = open(os.path.join(d, ".out"), "w+b")
     captured = []
     reader = None
-    if how == "pty":
+    if how in ("pty", "both"):
         master, slave = os.openpty()
         tty.setraw(slave)  # the bytes as written: no line-end translation
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 30, 120, 0, 0))
@@ -109,7 +110,8 @@ def run(prog, d, how, quiet):
     else:
         err = subprocess.PIPE
     start = time.monotonic()
-    p = subprocess.Popen(args, cwd=d, stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+    p = subprocess.Popen(args, cwd=d, stdin=subprocess.DEVNULL, stdout=slave if how == "both" else out,
+                         stderr=err)
     feeders = [threading.Thread(target=feed, args=(os.path.join(d, "p%d.pth" % k), pith_text(k), start + t))
                for k, t in SLOW.items()]
     for f in feeders:
@@ -119,7 +121,7 @@ def run(prog, d, how, quiet):
     status = p.wait(timeout=60)
     for f in feeders:
         f.join()
-    if how == "pty":
+    if how in ("pty", "both"):
         os.close(slave)
         reader.join()
         os.close(master)
@@ -162,7 +164,7 @@ def main():
     work = tempfile.mkdtemp()
     fails = []
     try:
-        cases = [("pty", False), ("file", False), ("pipe", False), ("pty", True)]
+        cases = [("pty", False), ("file", False), ("pipe", False), ("pty", True), ("both", False)]
         results = {}
 
         def one(how, quiet):
@@ -183,7 +185,7 @@ def main():
             o, e, st = results[c]
             if st != status:
                 fails.append("%s: exit status %d, not %d" % (c, st, status))
-            if o != (out if not c[1] else ""):
+            if o != (out if c[0] != "both" and not c[1] else ""):
                 fails.append("%s: the console lines differ:\n%s" % (c, o))
         # A file and a pipe: the warnings alone, no carriage return.
         if results[("pipe", False)][1] != err:
@@ -196,30 +198,34 @@ def main():
 
         # The terminal: drawn at least twice, each a progress text; erased
         # before every line written while it shows, and at the end; the
-        # lines themselves those of the file.
-        tokens = parse(results[("pty", False)][1])
-        draws = [t for k, t in tokens if k == "draw"]
-        if len(draws) < 2:
-            fails.append("pty: drawn %d times: %r" % (len(draws), tokens))
-        for t in draws:
-            if not LINE.fullmatch(t):
-                fails.append("pty: not a progress line: %r" % t)
-        shown = False
-        for k, t in tokens:
-            if k == "draw":
-                shown = True
-            elif k == "erase":
-                shown = False
-            elif shown:
-                fails.append("pty: %r written over the progress line" % t)
-        if shown or not tokens or tokens[-1][0] != "erase":
-            fails.append("pty: not erased at the end: %r" % tokens[-3:])
-        lines = "".join(t for k, t in tokens if k == "line")
-        if lines != err:
-            fails.append("pty: the lines %r, not %r" % (lines, err))
-        if not any(k == "erase" and i + 1 < len(tokens) and tokens[i + 1][0] == "line"
-                   for i, (k, _) in enumerate(tokens)):
-            fails.append("pty: no warning came while the line was shown: %r" % tokens)
+        # lines themselves those of the file (with standard output there
+        # too, its lines among them).
+        for how in ("pty", "both"):
+            tokens = parse(results[(how, False)][1])
+            draws = [t for k, t in tokens if k == "draw"]
+            if len(draws) < 2:
+                fails.append("%s: drawn %d times: %r" % (how, len(draws), tokens))
+            for t in draws:
+                if not LINE.fullmatch(t):
+                    fails.append("%s: not a progress line: %r" % (how, t))
+            shown = False
+            for k, t in tokens:
+                if k == "draw":
+                    shown = True
+                elif k == "erase":
+                    shown = False
+                elif shown:
+                    fails.append("%s: %r written over the progress line" % (how, t))
+            if shown or ("erase", "") not in tokens:
+                fails.append("%s: not erased at the end: %r" % (how, tokens[-3:]))
+            lines = [t for k, t in tokens if k == "line"]
+            warnings = "".join(t for t in lines if t.startswith("lorvak: warning: "))
+            console = "".join(t for t in lines if not t.startswith("lorvak: warning: "))
+            if warnings != err or console != (out if how == "both" else ""):
+                fails.append("%s: the lines %r, not %r and %r" % (how, lines, err, out))
+            if not any(k == "erase" and i + 1 < len(tokens) and tokens[i + 1][0] == "line"
+                       for i, (k, _) in enumerate(tokens)):
+                fails.append("%s: no line came while the progress line was shown: %r" % (how, tokens))
     finally:
         shutil.rmtree(work)
     for f in fails:
