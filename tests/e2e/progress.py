@@ -3,7 +3,8 @@
 terminal (a pseudo-terminal here), redrawn, erased before every line the run
 writes there and at the end, also when standard output is the same
 terminal; nothing of it with standard error in a file or a pipe, or with
---quiet; the console lines and warnings the same in every case.
+--quiet; the console lines and warnings the same in every case. A run that
+stops at a pair erases the line before its message.
 
 The job is made long without depending on the machine's speed: the pith
 estimate files of pairs 3, 4 and 5 are FIFOs that this test fills 1.2, 1.5
@@ -35,7 +36,8 @@ def pith_text(k):
     return "".join("%2d\n" % i for i in (1, 2, 3))
 
 
-def make_job(d):
+def make_job(d, stop=False):
+    """The job; with stop, pair 6's offsets are a line short, which stops the run there."""
     os.makedirs(d)
     for k in range(1, PAIRS + 1):
         with open(os.path.join(d, "p%d.rwl" % k), "w") as f:
@@ -49,7 +51,7 @@ def make_job(d):
             os.mkfifo(pth)
         else:
             with open(pth, "w") as f:
-                f.write(pith_text(k))
+                f.write(pith_text(k)[:6] if stop and k == 6 else pith_text(k))
     with open(os.path.join(d, "rw.lst"), "w") as f:
         f.write("".join("p%d.rwl\n" % k for k in range(1, PAIRS + 1)))
     with open(os.path.join(d, "pth.lst"), "w") as f:
@@ -167,12 +169,14 @@ def main():
         cases = [("pty", False), ("file", False), ("pipe", False), ("pty", True), ("both", False)]
         results = {}
 
-        def one(how, quiet):
-            d = os.path.join(work, "%s-%d" % (how, quiet))
-            make_job(d)
-            results[(how, quiet)] = run(prog, d, how, quiet)
+        stops = [("pty", "stop"), ("file", "stop")]
 
-        threads = [threading.Thread(target=one, args=c) for c in cases]
+        def one(how, variant):
+            d = os.path.join(work, "%s-%s" % (how, variant))
+            make_job(d, variant == "stop")
+            results[(how, variant)] = run(prog, d, how, variant is True)
+
+        threads = [threading.Thread(target=one, args=c) for c in cases + stops]
         for t in threads:
             t.start()
         for t in threads:
@@ -195,6 +199,18 @@ def main():
         # --quiet on a terminal: the warnings alone.
         if results[("pty", True)][1] != err:
             fails.append("pty --quiet: standard error %r, not %r" % (results[("pty", True)][1], err))
+
+        # A stop at pair 6: its message after the warnings, the progress
+        # line erased before it.
+        _, stop_err, stop_status = results[("file", "stop")]
+        if stop_status != 1 or not stop_err.startswith(err) or stop_err == err:
+            fails.append("the stop in a file: status %d, stderr %r" % (stop_status, stop_err))
+        tokens = parse(results[("pty", "stop")][1])
+        if results[("pty", "stop")][2] != stop_status:
+            fails.append("pty stop: exit status %d" % results[("pty", "stop")][2])
+        if "".join(t for k, t in tokens if k == "line") != stop_err or len(tokens) < 2 or \
+                tokens[-2] != ("erase", "") or tokens[-1][0] != "line":
+            fails.append("pty stop: %r" % tokens)
 
         # The terminal: drawn at least twice, each a progress text; erased
         # before every line written while it shows, and at the end; the
