@@ -1,5 +1,7 @@
 #include "output/decade_out.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -33,12 +35,42 @@ void put_int(char* at, int32_t w, int32_t v) {
   std::memset(at, ' ', size_t(i));
 }
 
+// "000" to "999", a digit a byte, the first in the lowest.
+constexpr auto triples = [] {
+  std::array<uint32_t, 1000> t{};
+  for (uint32_t i = 0; i < 1000; i++)
+    t[i] = ('0' + i / 100) | ('0' + i / 10 % 10) << 8 | ('0' + i % 10) << 16;
+  return t;
+}();
+
+// A six-column field of a value from -99999 to 999999, as nearly every
+// value of a result is: its six digits as one word (the first in the lowest
+// byte), the leading zeros but the last blanked, a minus sign before the
+// first digit.
+void put_six(char* at, int32_t v) {
+  static_assert(std::endian::native == std::endian::little);
+  const uint32_t m = v < 0 ? uint32_t(-v) : uint32_t(v);
+  uint64_t w = uint64_t(triples[m / 1000]) | uint64_t(triples[m % 1000]) << 24;
+  // The first byte that is not a zero, at most the last.
+  const uint64_t z = (w ^ 0x303030303030u) | uint64_t(1) << 40;
+  const int32_t lead = std::countr_zero(z) / 8;
+  const uint64_t blank = (uint64_t(1) << (8 * lead)) - 1;
+  w = (w & ~blank) | (0x202020202020u & blank);
+  if (v < 0) w ^= uint64_t(' ' ^ '-') << (8 * (lead - 1));
+  std::memcpy(at, &w, 6);
+}
+
 }  // namespace
 
 int32_t decade_record(const char id[8], int32_t year, const int32_t* v, int32_t n, char* line) {
   std::memcpy(line, id, 8);
   put_int(line + 8, 4, year);
-  for (int32_t j = 0; j < n; j++) put_int(line + 12 + 6 * j, 6, v[j]);
+  for (int32_t j = 0; j < n; j++) {
+    if (v[j] >= -99999 && v[j] <= 999999)
+      put_six(line + 12 + 6 * j, v[j]);
+    else
+      put_int(line + 12 + 6 * j, 6, v[j]);
+  }
   return 12 + 6 * n;
 }
 
