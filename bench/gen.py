@@ -2,6 +2,7 @@
 """Synthetic jobs for the benchmarks, the same bytes for the same seed.
 
 Usage: gen.py OUTDIR [SEED]
+       gen.py --archive PAIRS OUTDIR [SEED]
 
 Each job is a directory holding the ring-width files, their pith estimate
 files, the two list files rw.lst and off.lst, and `answers`: the console
@@ -15,7 +16,19 @@ answers that run the job in list mode (pith estimates read with "(i4)").
 
 cap25, cap50 and full-col differ only in the series per file, so their times
 show how the cost grows with series times years.
+
+With --archive, only the job of archive size, in OUTDIR/archive:
+
+  archive    PAIRS pairs (10,000 for the benchmark) of 30 series each, spans
+             of 200 to 600 years ending 1950 to 2024, every seventh series in
+             0.001 mm; besides rw.lst and off.lst, rw-10.lst/off-10.lst and
+             rw-50.lst/off-50.lst name the first 10 % and 50 % of the pairs.
+
+Each archive pair has a generator of its own, seeded by the seed and the
+pair's number, so that the files are made on several processes and are the
+same bytes however many there are.
 """
+import multiprocessing
 import os
 import random
 import sys
@@ -94,7 +107,56 @@ def write_answers(d, pairs, layout):
         f.write("\nt\nrw.lst\noff.lst\n1\n(i4)\n%d\n" % layout + "\n" * pairs)
 
 
+def archive_values(rng, n, thousandths):
+    """As series_values, with one draw a ring: the archive has 120 million."""
+    mean = rng.uniform(200.0, 1200.0) / n
+    scale = 1000 if thousandths else 100
+    rnd = rng.random
+    out = []
+    x = mean
+    for j in range(n):
+        x = 0.7 * x + 0.3 * mean * (0.3 + 1.4 * rnd())
+        v = int(round(x * (1.0 - 0.3 * j / n) * scale))
+        out.append(998 if v == 999 else v if v > 0 else 1)
+    return out
+
+
+def archive_pair(job):
+    d, seed, k = job
+    rng = random.Random("archive-%d-%d" % (seed, k))
+    rw, pth = [], []
+    for s in range(1, 31):
+        sid = "T%04dS%02d" % ((k - 1) % 10000, s)
+        n = rng.randint(200, 600)
+        last = rng.randint(1950, 2024)
+        thousandths = s % 7 == 0
+        vals = archive_values(rng, n, thousandths)
+        rw += decade_lines(sid, last - n + 1, vals, -9999 if thousandths else 999)
+        pth.append("%4d  %s" % (rng.randint(0, 40), sid))
+    base = "a%05d" % k
+    with open(os.path.join(d, base + ".rwl"), "w") as f:
+        f.write("\n".join(rw) + "\n")
+    with open(os.path.join(d, base + ".pth"), "w") as f:
+        f.write("\n".join(pth) + "\n")
+
+
+def archive(root, seed, pairs):
+    d = os.path.join(root, "archive")
+    os.makedirs(d, exist_ok=True)
+    with multiprocessing.Pool(min(6, os.cpu_count() or 1)) as pool:
+        pool.map(archive_pair, [(d, seed, k) for k in range(1, pairs + 1)], chunksize=50)
+    for part, n in (("", pairs), ("-10", pairs // 10), ("-50", pairs // 2)):
+        with open(os.path.join(d, "rw%s.lst" % part), "w") as f:
+            f.write("".join("a%05d.rwl\n" % k for k in range(1, n + 1)))
+        with open(os.path.join(d, "off%s.lst" % part), "w") as f:
+            f.write("".join("a%05d.pth\n" % k for k in range(1, n + 1)))
+    write_answers(d, pairs, 2)
+
+
 def main():
+    if len(sys.argv) >= 4 and sys.argv[1] == "--archive":
+        archive(sys.argv[3], int(sys.argv[4]) if len(sys.argv) > 4 else 1, int(sys.argv[2]))
+        return
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     root = sys.argv[1]

@@ -1,5 +1,6 @@
 // Micro-benchmarks of the hot paths of a full-capacity run: one field, one
-// decade line (through the statement and the direct reader), one result row,
+// decade line (through the statement and the direct reader), one decade
+// record (through the statement and the direct writer), one result row,
 // one summary row, one format text.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "files/io.h"
 #include "format/text.h"
 #include "input/decade.h"
+#include "output/decade_out.h"
 
 namespace {
 
@@ -57,6 +59,33 @@ void decade_direct(benchmark::State& s) {
   s.SetItemsProcessed(s.iterations());
 }
 BENCHMARK(decade_direct);
+
+// One decade record of a result file, through "(A8,I4,10I6)" and directly.
+const char record_id[8] = {'P', '0', '1', 'S', '0', '0', '1', ' '};
+const int32_t record_values[10] = {4433, 3877, 4055, 4879, 5392, 5252, 4409, 3731, 12, -9999};
+
+void decade_record_statement(benchmark::State& s) {
+  const fio::program& f = fio::fixed<"(A8,I4,10I6)">();
+  fio::null_sink to;
+  const fio::text<8> id(std::string_view(record_id, 8));
+  int32_t year = 1860;
+  for (auto _ : s) {
+    const fio::item list[3] = {fio::it(id), fio::it(year), fio::run(record_values, 10)};
+    fio::write_to(to, 0, f, {list, 3});
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(decade_record_statement);
+
+void decade_record_direct(benchmark::State& s) {
+  char line[72];
+  for (auto _ : s) {
+    ::decade_record(record_id, 1860, record_values, 10, line);
+    benchmark::DoNotOptimize(line);
+  }
+  s.SetItemsProcessed(s.iterations());
+}
+BENCHMARK(decade_record_direct);
 
 // Rows go to a channel on /dev/null: the cost of the statement and the
 // channel's buffer, not of a disk.

@@ -1,5 +1,6 @@
 #include "files/fail.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,9 +22,17 @@ std::string where(const char* stmt, int32_t unit) {
   return s;
 }
 
+std::atomic<void (*)()> before_text{nullptr};
+
 [[noreturn]] void end(int status, const std::string& text) { throw run_end{status, text}; }
 
 }  // namespace
+
+void set_before_end_text(void (*f)()) { before_text.store(f); }
+
+void before_end_text() {
+  if (auto f = before_text.load()) f();
+}
 
 void fail(const char* message, const char* stmt, int32_t unit) {
   discard_all();

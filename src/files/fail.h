@@ -32,4 +32,12 @@ struct run_end {
   std::string text;
 };
 
+// Called before the text of an end that does not come back to main (a
+// signal's) goes to standard error: a line drawn in place there (a run's
+// progress) makes room for it. One for the process; nullptr for none. An
+// end raised as run_end leaves through the progress line's owner, which
+// erases it.
+void set_before_end_text(void (*f)());
+void before_end_text();
+
 }  // namespace fio

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "files/fail.h"
 #include "files/whole.h"
 
 namespace fio {
@@ -70,6 +71,7 @@ void on_signal(int sig) {
   stop_writing();
   remove_temps();
   stop_speaking();
+  before_end_text();
   const char* name = sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "SIGHUP";
   put(" Run interrupted by ");
   put(name);

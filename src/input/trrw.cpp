@@ -1,7 +1,5 @@
 #include "input/trrw.h"
 
-#include <cmath>
-
 #include "files/channel.h"
 #include "files/fail.h"
 #include "files/io.h"
@@ -110,38 +108,3 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     }
   }
 }
-
-namespace {
-
-// Thousandths of a value, rounded half away from zero; a value beyond any
-// six-column field stays beyond it.
-int32_t thousandths(float value) {
-  float p = value * 1000.0f;
-  if (!(std::fabs(p) < 2147483520.0f)) return INT32_MAX;
-  return int32_t(std::lround(p));
-}
-
-}  // namespace
-
-void trrw_write(const id8& id, int32_t first, int32_t count, const float* values, int32_t channel) {
-  if (count < 1) return;
-  int32_t year = first, i = 0, k = first_line_values(first);
-  for (;;) {
-    int32_t slot[10];
-    bool end = false;
-    for (int32_t j = 1; j <= k; j++) {
-      if (++i > count) {
-        slot[j - 1] = -9999;
-        k = j;
-        end = true;
-        break;
-      }
-      slot[j - 1] = thousandths(values[i - 1]);
-    }
-    fio::write(channel, fio::fixed<"(A8,I4,10I6)">(), {it(id), it(year), fio::run(slot, k)});
-    if (end) return;
-    year += k;
-    k = 10;
-  }
-}
-

@@ -1,5 +1,4 @@
-// Decade-format ring-width series: read the next one from a channel, or
-// write one to a channel.
+// Decade-format ring-width series: read the next one from a channel.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -16,10 +15,6 @@
 series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
                      std::vector<float>& values, int32_t& decimals, int32_t& state,
                      int32_t channel, line80& line, titles_inside* inside = nullptr);
-
-// Values 0..count-1 times 1000, from year first on, closed by -9999; nothing
-// for a count below 1.
-void trrw_write(const id8& id, int32_t first, int32_t count, const float* values, int32_t channel);
 
 // Values on the first line of a series that starts in year first.
 int32_t first_line_values(int32_t first);

@@ -6,7 +6,7 @@
 
 #include "files/channel.h"
 #include "files/io.h"
-#include "input/trrw.h"
+#include "output/decade_out.h"
 #include "output/paths.h"
 #include "output/rows.h"
 #include "model/channels.h"
@@ -76,7 +76,7 @@ void decade(const pair_data& p) {
   for (size_t i = 0; i < p.rw.all.size(); i++) {
     const series& s = p.rw.all[i];
     if (s.rings() < 2) continue;
-    trrw_write(s.id, s.first + 1, s.rings() - 1, p.result.series[i].bai.data() + 1, ch::result);
+    decade_series(ch::result, s.id.c, s.first + 1, p.result.series[i].bai.data() + 1, s.rings() - 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "run/batch.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "run/outputs.h"
 #include "run/stored_ids.h"
 #include "run/pair.h"
+#include "run/progress.h"
 #include "run/workers.h"
 #include "run/report.h"
 #include "model/channels.h"
@@ -41,17 +44,18 @@ int batch(const options& o, runtime& rt) {
   if (o.match_ids) check_ids(o, f.pairs);
   fio::keep_inputs(false);
   // What the summary files and means.csv need of each pair: its own years.
-  std::vector<pair_summary> summaries;
+  summary_store summaries;
   std::vector<export_means> means;
-  summaries.reserve(f.pairs.size());
+  progress shown(int32_t(f.pairs.size()), !o.quiet && isatty(2));
   work_pairs(o, f.pairs, rt, [&](int32_t k, pair_outcome& out) {
-    summaries.push_back(std::move(out.summary));
+    summaries.add(out.summary);
     if (o.csv) means.push_back(std::move(out.means));
     if (!o.quiet) {
       const pair_files& pf = f.pairs[size_t(k - 1)];
       const pair_report& rep = out.report;
       report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result, rep.plots);
     }
+    shown.pair_done(out.report.series);
   });
   make_dirs(o.output_dir);
   summary(summaries, o.output_dir);

@@ -6,6 +6,7 @@
 
 #include "files/channel.h"
 #include "files/signals.h"
+#include "run/progress.h"
 
 using fio::it;
 
@@ -22,17 +23,21 @@ struct line_writer final : fio::sink {
     fio::speaking now;
     line.assign(s, size_t(len));
     if (end_line) line += '\n';
+    progress_before_line(fd);
+    bool ok = true;
     size_t done = 0;
     while (done < line.size()) {
       ssize_t n = ::write(fd, line.data() + done, line.size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         err = errno;
-        return false;
+        ok = false;
+        break;
       }
       done += size_t(n);
     }
-    return true;
+    progress_after_line(fd);
+    return ok;
   }
   int os_error() const override { return err; }
 };

@@ -103,19 +103,20 @@ int run(runtime& rt) {
   }
   // The thread after the rows' reads the next pair.
   pair_ahead ahead(rt.pool(), row_threads());
-  std::vector<pair_summary> summaries;
+  summary_store summaries;
   for (size_t k = 0; k < n; k++) {
     pair_data p = ahead.take(specs[k], fronts[k]);
     if (k + 1 < n)
       ahead.start(specs[k + 1], fronts[k + 1],
                   {specs[k + 1].rw_path, std::string(a.offset_names[k + 1].trim())});
     write_pair(specs[k], fronts[k], p);
-    summaries.push_back(summary_of(p));
+    summaries.add(summary_of(p));
     if (plotsel(p, rt)) break;
   }
   ahead.drop();
   // The summary files name every pair; those left when the user quit hold 0.
-  for (size_t k = summaries.size(); k < a.rw_names.size(); k++) summaries.push_back({a.rw_names[k], 9999, -9999, false, {}});
+  for (size_t k = size_t(summaries.count()); k < a.rw_names.size(); k++)
+    summaries.add({a.rw_names[k], 9999, -9999, false, {}});
   summary(summaries);
   fio::close(ch::ba);
   fio::close(ch::bai);

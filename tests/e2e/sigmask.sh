@@ -47,6 +47,10 @@ sample() {  # pid, what
         if [ "$3" -ge 2 ] && [ "$4" = 1 ]; then
           up=1
           n=$((n + 1))
+        elif [ "$3" = 1 ] && [ "$4" = 1 ]; then
+          # The one thread left once the runtime has ended its others, on the
+          # way out (or around a fork): it is the one that takes the signals.
+          :
         elif [ "$up" = 1 ] && [ -d /proc/"$1" ]; then
           bad "$2: $3 threads, $4 with the three unblocked"
         fi

@@ -11,7 +11,7 @@
 #include "files/channel.h"
 #include "harness.h"
 #include "input/series.h"
-#include "input/trrw.h"
+#include "output/decade_out.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init();
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const series_file f = read_series(name, name30(name), &limits);
     fio::attach(16, fuzz::sunk());
     for (const series& s : f.all)
-      if (s.rings() > 1) trrw_write(s.id, s.first + 1, s.rings() - 1, s.widths.data() + 1, 16);
+      if (s.rings() > 1) decade_series(16, s.id.c, s.first + 1, s.widths.data(), s.rings() - 1);
     fio::close(16);
   } catch (const fuzz::ended&) {
   }

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "files/channel.h"
-#include "input/trrw.h"
+#include "model/names.h"
+#include "output/decade_out.h"
 
 namespace {
 
@@ -15,12 +16,12 @@ std::string write_series(int32_t first, const std::vector<float>& values) {
   int32_t count = int32_t(values.size());
   fio::memory_sink file;
   fio::attach(16, file);
-  trrw_write(id, first, count, values.data(), 16);
+  decade_series(16, id.c, first, values.data(), count);
   fio::close(16);
   return file.text;
 }
 
-TEST(trrw_write, thousandths_rounded_half_away_from_zero) {
+TEST(decade_series, thousandths_rounded_half_away_from_zero) {
   EXPECT_EQ(write_series(1905, {0.0125f, -0.0125f, 0.0004f, 2.3456f, -1.5f}),
             "W1      1905    13   -13     0  2346 -1500\n"
             "W1      1910 -9999\n");
@@ -33,7 +34,7 @@ std::string ones(int n) {
   return s;
 }
 
-TEST(trrw_write, decade_lines_and_end_mark) {
+TEST(decade_series, decade_lines_and_end_mark) {
   EXPECT_EQ(write_series(1901, std::vector<float>(25, 1.0f)),
             "W1      1901" + ones(9) + "\nW1      1910" + ones(10) + "\nW1      1920" + ones(6) +
                 " -9999\n");
@@ -43,7 +44,7 @@ TEST(trrw_write, decade_lines_and_end_mark) {
                 "\nW1      1930 -9999\n");
 }
 
-TEST(trrw_write, wide_values_and_empty_series) {
+TEST(decade_series, wide_values_and_empty_series) {
   // 1000 mm and -100 mm need seven columns.
   EXPECT_EQ(write_series(1990, {999.999f, 1000.0f, -100.0f, -99.999f}),
             "W1      1990999999************-99999 -9999\n");
