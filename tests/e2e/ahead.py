@@ -31,6 +31,8 @@ import sys
 import tempfile
 import time
 
+from fifo_writer import open_when_read
+
 PROG = os.path.abspath(sys.argv[1])
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 IN_CLOSE_NOWRITE = 0x10
@@ -273,16 +275,9 @@ def fifo_waits(top, name, rest):
 
 def write_when_read(fifo, text):
     """Writes text into the FIFO once a reader has it open."""
-    stop = time.monotonic() + WAIT
-    while True:
-        try:
-            fd = os.open(fifo, os.O_WRONLY | os.O_NONBLOCK)
-            break
-        except OSError as e:
-            if e.errno != errno.ENXIO or time.monotonic() > stop:
-                return False
-            time.sleep(0.02)
-    os.set_blocking(fd, True)
+    fd = open_when_read(fifo, time.monotonic() + WAIT)
+    if fd is None:
+        return False
     with os.fdopen(fd, "wb") as f:
         f.write(text)
     return True

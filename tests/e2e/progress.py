@@ -13,7 +13,6 @@ that a warning comes while the line is shown.
 
 Usage: progress.py PROGRAM
 """
-import errno
 import fcntl
 import os
 import re
@@ -26,6 +25,8 @@ import termios
 import threading
 import time
 import tty
+
+from fifo_writer import open_when_read
 
 PAIRS = 8
 SLOW = {3: 1.2, 4: 1.5, 5: 1.8}  # pair: seconds after the start its offsets come
@@ -62,17 +63,10 @@ def feed(path, text, at):
     """Writes text into the FIFO at monotonic time at, once the run reads it;
     gives up when no reader comes (the run ended early)."""
     time.sleep(max(0.0, at - time.monotonic()))
-    give_up = at + 20
-    while True:
-        try:
-            fd = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
-            break
-        except OSError as e:
-            if e.errno != errno.ENXIO or time.monotonic() > give_up:
-                return
-            time.sleep(0.005)
+    fd = open_when_read(path, at + 20, 0.005)
+    if fd is None:
+        return
     try:
-        os.set_blocking(fd, True)
         os.write(fd, text.encode())
     except OSError:
         pass
