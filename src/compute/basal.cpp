@@ -26,7 +26,7 @@ void series(const run_tables& run, pair_tables& t, int32_t i) {
   t.series_radius(i) = r;
   // A series without values has no basal area and adds nothing.
   if (l < f) return;
-  if (run.offset_kind == bakker_kind)
+  if (kind_of(run, t, i) == bakker_kind)
     proportional_areas(t, i, r);
   else
     inward_areas(t, i, r);

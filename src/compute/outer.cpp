@@ -11,6 +11,12 @@ float along_core(const pair_tables& t, int32_t i, float inner) {
   return x / 10.0f;
 }
 
+}  // namespace
+
+int32_t kind_of(const run_tables& r, const pair_tables& t, int32_t i) {
+  return t.series_kind(i) != 0 ? t.series_kind(i) : r.offset_kind;
+}
+
 // The part a pith estimate adds: the missing rings taken as wide as the first
 // p measured ones. Years after the last contribute nothing, even beyond the
 // table.
@@ -27,16 +33,17 @@ float estimated_inner(const pair_tables& t, int32_t i) {
   return x;
 }
 
-}  // namespace
-
 float outer_radius(const run_tables& r, const pair_tables& t, int32_t i) {
-  switch (r.offset_kind) {
+  // A series of its own kind came from a table, where an absent bark is 0.
+  const bool own = t.series_kind(i) != 0;
+  switch (kind_of(r, t, i)) {
     case diameter_kind:
       // The rings end under the bark: a diameter taken over it loses the
       // bark's thickness on the radius.
-      if (r.offset_bark) return t.diameters(i) * 0.5f - t.bark(i);
+      if (r.offset_bark || own) return t.diameters(i) * 0.5f - t.bark(i);
       return t.diameters(i) * 0.5f;
     case bakker_kind:
+      if (own) return t.diameters(i) * 0.5f - t.bark(i);
       return t.diameters(i) * 0.5f;
     case distance_kind:
       // A measured distance to the pith takes the place of the estimate.

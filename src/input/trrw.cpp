@@ -9,6 +9,19 @@
 #include "input/datar.h"
 #include "input/decade.h"
 
+namespace {
+
+thread_local std::string stops_name;
+
+[[noreturn]] void over_25_lines() {
+  if (stops_name.empty()) fmt::stop("Sbr TRRW:  Over 25 text lines", 1);
+  fmt::stop(" File " + stops_name + ": Sbr TRRW:  Over 25 text lines", 1);
+}
+
+}  // namespace
+
+void name_trrw_stops(std::string_view file) { stops_name = std::string(file); }
+
 using fmt::it;
 
 int32_t first_line_values(int32_t first) {
@@ -76,7 +89,7 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     if (!decade_line(line.c, 80, lid.c, year, v) &&
         fmt::read_internal(line.all(), decade,
                            {it(lid), it(year), fmt::run(v, 10)}, fmt::on_err) != fmt::done) {
-      if (++titles > 25) fmt::stop("Sbr TRRW:  Over 25 text lines", 1);
+      if (++titles > 25) over_25_lines();
       fmt::write(fmt::con, fmt::fixed<"(/,1X,'Title of data:'/A)">(), {it(line)});
       continue;
     }

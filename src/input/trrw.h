@@ -2,7 +2,13 @@
 // write one to a channel.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include "tables/tables.h"
+
+// The file this thread reads, named in the stop for too many text lines (a
+// batch run reads several); empty, as in the dialogue, names none.
+void name_trrw_stops(std::string_view file);
 
 // state is the running number of the series read; -999 (with count -999)
 // when the file holds no further series. Stores at most capacity values: a

@@ -1,50 +1,45 @@
 #include "output/csv.h"
 
-#include "compute/basal_area.h"
 #include "fmt/channel.h"
-#include "fmt/io.h"
 #include "output/csv_text.h"
+#include "output/measured_text.h"
 #include "tables/channels.h"
 
-namespace {
-
-void put(const std::string& line) {
-  fmt::write(ch::csv, fmt::fixed<"(a)">(), {fmt::txt(line.data(), int32_t(line.size()))});
-}
-
-}  // namespace
-
-void series_csv(const std::string& path, const std::string& file, const pair_tables& p) {
-  fmt::open_out(ch::csv, path);
-  put("file,series,year,ring_width_mm,radius_cm,basal_area_cm2,bai_cm2");
+void series_csv(line_sink& out, const std::string& file, const std::vector<core_result>& cores) {
+  out.put("file,series,method,tree,year,ring_width_mm,radius_cm,basal_area_cm2,bai_cm2");
   std::string line;
-  for (int32_t i = 1; i <= p.series_count; i++) {
-    for (int32_t y = p.series_first_year(i); y <= p.series_last_year(i); y++) {
+  for (const core_result& c : cores) {
+    for (size_t j = 0; j < c.rw_mm.size(); j++) {
       line.clear();
       csv_text(line, file);
       line += ',';
-      csv_text(line, p.series_id(i).trim());
+      csv_text(line, c.id);
       line += ',';
-      csv_number(line, y);
+      csv_text(line, method_name(c.method));
       line += ',';
-      csv_number(line, p.rw_table(i, y));
+      csv_text(line, c.tree);
       line += ',';
-      csv_number(line, p.radius_table(i, y));
+      csv_number(line, c.first + int32_t(j));
       line += ',';
-      csv_number(line, basal_area(p.radius_table(i, y)));
+      measured_text(line, c.rw_mm[j], c.decimals);
+      line += ',';
+      csv_number(line, c.radius_cm[j]);
+      line += ',';
+      csv_number(line, c.ba_cm2[j]);
       line += ',';
       // A series' first increment is not measured.
-      if (y > p.series_first_year(i)) csv_number(line, p.bai_table(i, y));
-      put(line);
+      if (j > 0) csv_number(line, c.bai_cm2[j]);
+      out.put(line);
     }
   }
-  fmt::close(ch::csv);
 }
 
-void means_csv(const std::string& path, const std::vector<export_pair_row>& pairs) {
+void means_csv(const std::string& path, const std::vector<export_pair_row>& pairs, bool trees) {
   // Replaced together with the summary files it stands beside.
-  fmt::open_out(ch::csv, path, fmt::held);
-  put("file,year,series,mean_ring_width_mm,mean_basal_area_cm2,mean_bai_cm2,bai_series");
+  channel_lines out(ch::csv, path, fmt::held);
+  out.put(std::string("file,year,sample_depth,mean_ring_width_mm,mean_basal_area_cm2,mean_bai_cm2,"
+                      "biweight_bai_cm2,bai_series") +
+          (trees ? ",trees,tree_mean_bai_cm2,bai_trees" : ""));
   std::string line;
   for (const export_pair_row& pr : pairs) {
     const export_means& m = *pr.m;
@@ -66,9 +61,22 @@ void means_csv(const std::string& path, const std::vector<export_pair_row>& pair
       line += ',';
       if (m.bai_count(y) > 0) csv_number(line, m.bai(y));
       line += ',';
+      if (m.bai_count(y) > 0) csv_number(line, m.bai_biweight(y));
+      line += ',';
       csv_number(line, m.bai_count(y));
-      put(line);
+      if (trees) {
+        const over_trees* t = pr.trees;
+        const int64_t j = t ? int64_t(y) - t->first : -1;
+        const bool in = t && j >= 0 && j < int64_t(t->trees.size());
+        line += ',';
+        csv_number(line, in ? t->trees[size_t(j)] : 0);
+        line += ',';
+        if (in && t->bai_trees[size_t(j)] > 0) csv_number(line, t->bai_cm2[size_t(j)]);
+        line += ',';
+        csv_number(line, in ? t->bai_trees[size_t(j)] : 0);
+      }
+      out.put(line);
     }
   }
-  fmt::close(ch::csv);
+  out.close();
 }

@@ -15,27 +15,30 @@
 #include "run/pair.h"
 #include "run/workers.h"
 #include "run/report.h"
+#include "run/study.h"
 #include "tables/channels.h"
 #include "tables/tables.h"
 
 namespace {
 
-// means.csv goes beside the summary files.
-std::string means_path(const std::string& dir) {
-  if (dir.empty()) return "means.csv";
-  return dir.back() == '/' ? dir + "means.csv" : dir + "/means.csv";
+// means.csv and trees.csv go beside the summary files.
+std::string beside_summary(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
+std::string means_path(const std::string& dir) { return beside_summary(dir, "means.csv"); }
 
 }  // namespace
 
-int batch(const options& o) {
+int batch(const options& given) {
+  options o = given;
   // Interrupted, or writing into a closed pipe, the run leaves every file
   // whole or as it was, as the dialogue does.
   fmt::guard_signals();
   // The readers print the dialogue's texts; a batch run shows its own lines.
   static fmt::null_sink nowhere;
   fmt::attach_console(nullptr, &nowhere);
-  const run_files f = gather(o);
+  run_files f = gather(o);
 
   static auto r = std::make_unique<run_tables>();
   static auto p = std::make_unique<pair_tables>();
@@ -66,12 +69,19 @@ int batch(const options& o) {
     clear_offsets(*p, r->offset_kind);
     check_ids(*r, *p, f.pairs);
   }
+  if (!o.offsets_table.empty()) match_table_offsets(*r, *p, f.pairs, o);
+  o.trees = has_trees(o, f.pairs);
+  // Each pair's trees, for trees.csv and the means over trees.
+  std::vector<std::vector<tree_means>> trees(f.pairs.size());
+  std::vector<over_trees> over(f.pairs.size());
   // The yearly means for means.csv, one entry a pair.
   std::vector<std::unique_ptr<export_means>> means;
   if (o.csv)
     for (int32_t k = 1; k <= r->file_count; k++) means.push_back(std::make_unique<export_means>());
   work_pairs(*r, o, f.pairs, means, [&](int32_t k, const pair_tables& pk, const pair_report& rep) {
     file_pair(*r, pk, k);
+    trees[size_t(k - 1)] = rep.trees;
+    over[size_t(k - 1)] = rep.over;
     if (!o.quiet) {
       const pair_files& pf = f.pairs[size_t(k - 1)];
       report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result, rep.plots);
@@ -85,10 +95,14 @@ int batch(const options& o) {
   if (o.csv) {
     std::vector<export_pair_row> rows;
     for (int32_t k = 1; k <= r->file_count; k++)
-      rows.push_back({f.pairs[size_t(k - 1)].rw, means[size_t(k - 1)].get()});
-    means_csv(means_path(o.output_dir), rows);
+      rows.push_back({f.pairs[size_t(k - 1)].rw, means[size_t(k - 1)].get(), &over[size_t(k - 1)]});
+    means_csv(means_path(o.output_dir), rows, o.trees);
+    if (o.trees) trees_file(beside_summary(o.output_dir, "trees.csv"), f.pairs, trees);
   }
-  if (!o.quiet) report_summary(f.summary, o.csv ? means_path(o.output_dir) : std::string());
+  std::string csvs;
+  if (o.csv) csvs = means_path(o.output_dir);
+  if (o.csv && o.trees) csvs += ", " + beside_summary(o.output_dir, "trees.csv");
+  if (!o.quiet) report_summary(f.summary, csvs);
   fmt::close_all();
   return 0;
 }

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 #include "run/files.h"
+#include "run/note_cap.h"
 #include "tables/tables.h"
 
 // Those of the ring-width file, then those of the offset values read.
-void rw_notes(const pair_tables& p, const pair_files& f, std::vector<std::string>& out);
+void rw_notes(const pair_tables& p, const pair_files& f, std::vector<note>& out);
 void offset_notes(const run_tables& r, const pair_tables& p, const pair_files& f,
-                  std::vector<std::string>& out);
+                  std::vector<note>& out);

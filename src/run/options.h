@@ -18,5 +18,10 @@ struct options {
   std::string plots_dir;           // --plots: every plot of every pair saved there
   std::string plot_format = "png"; // --plot-format: pdf, png, svg or ps
   int32_t jobs = 0;                // --jobs: pairs worked on at once; 0: from the machine
-  std::vector<std::string> files;  // RWFILE OFFSETFILE ..., or RWLIST OFFSETLIST
+  std::string offsets_table;       // --offsets: the table of every series' offsets
+  std::string method;              // --method: the method of every series of the table
+  std::string stc;                 // --stc S,T,C: trees from the identifiers
+  bool trees = false;              // the run has trees: --stc, or a table naming them
+  std::vector<std::string> files;  // RWFILE OFFSETFILE ..., or RWLIST OFFSETLIST;
+                                   // with --offsets RWFILE ..., or RWLIST
 };

@@ -13,6 +13,7 @@
 #include "run/notes.h"
 #include "run/outdir.h"
 #include "run/report.h"
+#include "run/study.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pai
   std::string all;
   for (int32_t k = 1; k <= int32_t(pairs.size()); k++) {
     const pair_files& f = pairs[size_t(k - 1)];
-    read_series(r, p, k, f.rw);
+    read_pair_series(r, p, k, f);
     const std::string why = by_id(r, p, f);
     if (!why.empty()) all += (all.empty() ? "" : "\n") + why;
   }
@@ -72,16 +73,27 @@ void check_ids(run_tables& r, pair_tables& p, const std::vector<pair_files>& pai
 
 void process_pair(run_tables& r, pair_tables& p, int32_t k, const options& o, const pair_files& f,
                   pair_report& rep, export_means* means, int32_t threads) {
-  read_series(r, p, k, f.rw);
-  rw_notes(p, f, rep.warnings);
-  const std::string why = o.match_ids ? by_id(r, p, f) : by_position(r, p, k, o, f);
-  offset_notes(r, p, f, rep.warnings);
-  if (!why.empty()) fmt::stop(why, 1);
+  std::vector<note> notes;
+  // The warnings so far go with a stop, which the caller shows first.
+  auto stop_with_notes = [&](const std::string& why) {
+    rep.warnings = capped_notes(notes);
+    fmt::stop(why, 1);
+  };
+  read_pair_series(r, p, k, f);
+  rw_notes(p, f, notes);
+  const bool table = !o.offsets_table.empty();
+  if (table) apply_table_offsets(p, f);
+  const std::string why = table ? "" : o.match_ids ? by_id(r, p, f) : by_position(r, p, k, o, f);
+  offset_notes(r, p, f, notes);
+  if (!why.empty()) stop_with_notes(why);
   basal(r, p, k);
+  const std::vector<core_result> cores = core_results(r, p, f, o);
+  study_notes(r, p, cores, f, notes);
+  rep.warnings = capped_notes(notes);
   make_dirs(o.output_dir);
   result(r, p, k, f.result, threads);
   if (o.csv) {
-    series_csv(f.result + ".csv", f.rw, p);
+    study_csv(cores, f, o.trees, r.file_first_year(k), r.file_last_year(k), rep);
     if (means) export_pair(p, r.file_first_year(k), r.file_last_year(k), *means);
   }
   if (!o.plots_dir.empty()) rep.plots = plots(r, p, k, o, f, rep.warnings);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "compute/trees.h"
 #include "run/files.h"
 #include "run/options.h"
 #include "tables/tables.h"
@@ -13,6 +14,8 @@ struct pair_report {
   int32_t first = 0, last = 0;   // the pair's span of years (first > last: none)
   int32_t plots = -1;            // plots saved with --plots, else -1
   std::vector<std::string> warnings;
+  std::vector<tree_means> trees;  // with trees and --csv: the pair's trees
+  over_trees over;                // and its means over them
 };
 
 // Where offset lines name their series: every pair's series and lines

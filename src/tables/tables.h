@@ -68,6 +68,9 @@ struct pair_tables {
   vec<float, max_series> diameters;
   vec<float, max_series> bark;       // cm, beside a diameter
   vec<float, max_series> distances;  // mm, first measured ring to the pith
+  // The series' own offset kind, from an offsets table; 0: the run's. A
+  // series of its own kind takes its bark (0 when none) off a diameter.
+  vec<int32_t, max_series> series_kind;
   int32_t offset_count;
   mat<float, max_series, max_year> rw_table;  // (series, year)
   mat<float, max_series, max_year> ba_table;
@@ -104,4 +107,5 @@ struct export_means {
   vec<float, max_year> rw;           // mm
   vec<float, max_year> ba;           // pi r^2, cm^2
   vec<float, max_year> bai;          // cm^2
+  vec<float, max_year> bai_biweight; // cm^2, of the same increments
 };
