@@ -172,7 +172,8 @@ void study_notes(const run_tables& r, const pair_tables& p, const std::vector<co
       out.push_back({f.offsets, "more rings missing to the pith than measured",
                      f.offsets + ", " + series_named(i, c.id) + ": " + std::to_string(missing) +
                          " rings missing to the pith, more than its " + std::to_string(rings) +
-                         " measured rings, which the missing part is taken as"});
+                         " measured rings: the part inside them is taken as wide as those " +
+                         std::to_string(rings)});
     int32_t negative = 0, year = 0;
     for (size_t j = 1; j < c.bai_cm2.size(); j++)
       if (c.bai_cm2[j] < 0.0f && negative++ == 0) year = c.first + int32_t(j);
