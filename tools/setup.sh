@@ -7,8 +7,8 @@
 goal=${1:-run}
 run="build-essential cmake pkg-config libplplot-dev plplot-driver-xwin plplot-driver-cairo libx11-dev"
 # ImageMagick reads SVG only with its extra coders; the manual page is
-# checked with groff and man.
-test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick libmagickcore-6.q16-6-extra python3 clang groff-base man-db"
+# checked with groff and man; R and pandas read the wide CSV files.
+test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick libmagickcore-6.q16-6-extra python3 clang groff-base man-db r-base-core python3-pandas"
 bench="gfortran libbenchmark-dev python3"
 case $goal in
   run) pkgs=$run ;;
