@@ -1,7 +1,7 @@
 #include "input/series_offsets.h"
 
 namespace {
-constexpr std::string_view names[] = {"pith", "distance", "diameter", "bakker"};
+constexpr std::string_view names[] = {"pith", "diameter", "distance", "bakker"};
 }
 
 std::string_view method_name(offset_method m) { return names[size_t(m)]; }

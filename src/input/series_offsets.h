@@ -8,12 +8,12 @@
 
 enum class offset_method : uint8_t {
   pith,      // the rings missing to the pith, as wide as the first measured ones
-  distance,  // the distance from the first measured ring to the pith
   diameter,  // the stem's diameter (less the bark), rings taken off inwards
+  distance,  // the distance from the first measured ring to the pith
   bakker,    // Bakker's proportions between the diameter and the core's length
 };
 
-// "pith", "distance", "diameter", "bakker".
+// "pith", "diameter", "distance", "bakker".
 std::string_view method_name(offset_method m);
 std::optional<offset_method> method_named(std::string_view name);
 
