@@ -242,7 +242,7 @@ bool read_csv(fio::source& src, int32_t capacity, const rw_take& take, rw_fault&
   reader r{lines(src), capacity, fault, ',', {}};
   if (!r.header() || !r.rows()) return false;
   for (const column& c : r.cols) {
-    rw_series s{c.id, c.first, c.count, {}, c.line};
+    rw_series s = begun(c.id, c.first, c.count, c.line);
     if (c.count > capacity) {
       take(s);
       return true;

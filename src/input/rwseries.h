@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include "model/series.h"
 
@@ -18,6 +19,16 @@ struct rw_series {
   series_end end = series_end::ok;
   titles_inside titles;  // decade files only
 };
+
+// A series begun at a line of its file, its values yet to come.
+inline rw_series begun(std::string id, int32_t first, int32_t count, int32_t line) {
+  rw_series s;
+  s.id = std::move(id);
+  s.first = first;
+  s.count = count;
+  s.line = line;
+  return s;
+}
 
 struct rw_fault {
   std::string series;  // identifier as written; empty before any is known

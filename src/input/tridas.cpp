@@ -364,7 +364,7 @@ bool read_tridas(std::string_view text, int32_t capacity, std::vector<tridas_ser
     }
     tridas_series t;
     const int64_t count = int64_t(r.rings.written.size());
-    t.rings = rw_series{id, int32_t(*r.first), int32_t(count), {}, r.line};
+    t.rings = begun(id, int32_t(*r.first), int32_t(count), r.line);
     if (count > capacity)
       t.rings.count = capacity + 1;
     else

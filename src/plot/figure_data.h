@@ -27,6 +27,11 @@ struct figure_means {
   int32_t first = 0;               // the year of the first value
   std::vector<float> rw, ba, bai;  // as the summary files hold them
   std::vector<int32_t> depth;      // series with a ring in the year
+  // The mean of the measured increments only (a series' first year has
+  // none), as means.csv holds it, and how many went into it: what the
+  // overview draws. Empty when not given; then the overview draws bai.
+  std::vector<float> bai_measured;
+  std::vector<int32_t> bai_measured_n;
 };
 
 struct figure_data {

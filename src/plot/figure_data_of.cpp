@@ -1,5 +1,7 @@
 #include "plot/figure_data_of.h"
 
+#include "compute/export_means.h"
+
 figure_data figure_data_of(const pair_data& p, std::string_view file) {
   figure_data d;
   d.file = std::string(file);
@@ -21,5 +23,8 @@ figure_data figure_data_of(const pair_data& p, std::string_view file) {
   d.means.ba = m.ba;
   d.means.bai = m.bai;
   d.means.depth = m.rw_n;
+  export_means measured = export_pair(p.rw, p.result);
+  d.means.bai_measured = std::move(measured.bai);
+  d.means.bai_measured_n = std::move(measured.bai_count);
   return d;
 }

@@ -113,12 +113,27 @@ figure means_figure(const figure_data& d) {
   return f;
 }
 
+// The mean of the measured increments, drawn through the years that have
+// any: a year in which a series begins brings no increment of 0 into it.
+figure_line measured_mean(const figure_means& m) {
+  if (m.bai_measured.empty()) return line_of(m.first, m.bai, 0, thick, ink);
+  figure_line l;
+  l.width = thick;
+  l.color = ink;
+  for (size_t k = 0; k < m.bai_measured.size(); k++) {
+    if (k < m.bai_measured_n.size() && m.bai_measured_n[k] == 0) continue;
+    l.x.push_back(double(m.first) + double(k));
+    l.y.push_back(double(m.bai_measured[k]));
+  }
+  return l;
+}
+
 figure overview_figure(const figure_data& d) {
   figure f;
   f.title = d.file + ": basal area increment of " + series_count(d.series.size());
   std::vector<figure_line> lines;
   for (const figure_series& s : d.series) lines.push_back(line_of(s.first, s.bai, 1, thin, series_grey));
-  lines.push_back(line_of(d.means.first, d.means.bai, 0, thick, ink));
+  lines.push_back(measured_mean(d.means));
   f.legend = {{"Series", thin, series_grey}, {"Mean", thick, ink}};
   // Further means in colours of their own, over the plain one.
   const int32_t colors[] = {accent_1, accent_2, accent_3};

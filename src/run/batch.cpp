@@ -52,15 +52,14 @@ int batch(const options& given, runtime& rt) {
   if (table) match_table_offsets(t, f.pairs, o);
   fio::keep_inputs(false);
   // What the summary files and means.csv need of each pair: its own years.
-  std::vector<pair_summary> summaries;
+  summary_store summaries;
   std::vector<export_means> means;
   // With trees: each pair's, for trees.csv, and the means over them.
   std::vector<file_trees> trees;
   std::vector<over_trees> over;
-  summaries.reserve(f.pairs.size());
   progress shown(int32_t(f.pairs.size()), !o.quiet && isatty(2));
   work_pairs(o, f.pairs, rt, [&](int32_t k, pair_outcome& out) {
-    summaries.push_back(std::move(out.summary));
+    summaries.add(out.summary);
     if (o.csv) means.push_back(std::move(out.means));
     if (o.csv && o.trees) {
       trees.push_back({f.pairs[size_t(k - 1)].rw, std::move(out.trees)});

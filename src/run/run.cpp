@@ -86,7 +86,7 @@ int run(runtime& rt) {
   const dialogue_answers a = select();
   guard_dialogue(a);
   const read_limits limits = build_limits();
-  std::vector<pair_summary> summaries;
+  summary_store summaries;
   for (size_t k = 0; k < a.rw_names.size(); k++) {
     dialogue_front front(a.offsets, a.offset_names[k]);
     pair_spec spec;
@@ -97,11 +97,12 @@ int run(runtime& rt) {
     spec.limits = &limits;
     spec.rows = &rows;
     const pair_data p = run_pair(spec, front);
-    summaries.push_back(summary_of(p));
+    summaries.add(summary_of(p));
     if (plotsel(p, rt)) break;
   }
   // The summary files name every pair; those left when the user quit hold 0.
-  for (size_t k = summaries.size(); k < a.rw_names.size(); k++) summaries.push_back({a.rw_names[k], 9999, -9999, false, {}});
+  for (size_t k = size_t(summaries.count()); k < a.rw_names.size(); k++)
+    summaries.add({a.rw_names[k], 9999, -9999, false, {}});
   summary(summaries);
   fio::close(ch::ba);
   fio::close(ch::bai);

@@ -35,7 +35,9 @@ void write_group(const std::string& dir) {
   t->add_series(1901, {1.5f, 2.0f, 2.5f});
   t->compute();
   const export_means m = export_pair(t->rw, t->result);
-  summary({summary_of(*t)}, dir);
+  summary_store pairs;
+  pairs.add(summary_of(*t));
+  summary(pairs, dir);
   fio::close(ch::ba);
   fio::close(ch::bai);
   fio::close(ch::rrw);
