@@ -9,8 +9,9 @@ goal=${1:-run}
 run="build-essential cmake pkg-config libplplot-dev plplot-driver-xwin plplot-driver-cairo libx11-dev libexpat1-dev"
 # ImageMagick reads SVG only with its extra coders; the manual page is
 # checked with groff and man; the text of saved PDF plots is read with
-# pdftotext; GNU time measures a run's peak memory.
-test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick libmagickcore-6.q16-6-extra python3 clang groff-base man-db poppler-utils time"
+# pdftotext; R and pandas read the wide CSV files; GNU time measures a
+# run's peak memory.
+test="libgtest-dev xvfb xauth xdotool ghostscript imagemagick libmagickcore-6.q16-6-extra python3 clang groff-base man-db poppler-utils r-base-core python3-pandas time"
 bench="gfortran libbenchmark-dev python3"
 case $goal in
   run) pkgs=$run ;;

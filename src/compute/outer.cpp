@@ -10,8 +10,9 @@ float along_core(const series& s, float inner) {
   return x / 10.0f;
 }
 
-// The part a pith estimate adds: the missing rings taken as wide as the first
-// p measured ones. Rings past the last contribute nothing.
+}  // namespace
+
+// Rings past the last contribute nothing.
 float estimated_inner(const series& s, int32_t p) {
   float x = 0.0f;
   if (p > 0) {
@@ -22,16 +23,13 @@ float estimated_inner(const series& s, int32_t p) {
   return x;
 }
 
-}  // namespace
-
 float outer_radius(const series& s, const offset& o) {
   switch (o.method) {
     case offset_method::diameter:
+    case offset_method::bakker:
       // The rings end under the bark: a diameter taken over it loses the
       // bark's thickness on the radius.
       if (o.under_bark) return o.diameter * 0.5f - o.bark;
-      return o.diameter * 0.5f;
-    case offset_method::bakker:
       return o.diameter * 0.5f;
     case offset_method::distance:
       // A measured distance to the pith takes the place of the estimate.

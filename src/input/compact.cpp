@@ -137,6 +137,7 @@ bool read_compact(fio::source& src, int32_t capacity, const rw_take& take, rw_fa
                         ? "the series header is not understood"
                         : "a series header such as \"93=N 1898=I ID -2(26F3.0)~\" was expected");
     rw_series s = begun(h.id, int32_t(h.first), 0, r.in.no);
+    s.decimals = decimals_of(h.l.u);
     if (h.count > capacity) {
       s.count = capacity + 1;
       take(s);

@@ -170,6 +170,7 @@ struct reader {
     if (first < INT32_MIN || first > INT32_MAX)
       return fail(h.keycode, h.line, "the first year lies beyond any calendar");
     rw_series s = begun(h.keycode, int32_t(first), 0, h.line);
+    s.decimals = decimals_of(u);
     if (count > capacity) {
       s.count = capacity + 1;
       go_on = false;

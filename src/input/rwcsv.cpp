@@ -5,9 +5,7 @@
 #include "input/lines.h"
 #include "input/unit.h"
 
-namespace {
-
-char separator(std::string_view header) {
+char csv_separator(std::string_view header) {
   bool quote = false;
   for (char c : header) {
     if (c == '"') quote = !quote;
@@ -16,7 +14,9 @@ char separator(std::string_view header) {
   return ',';
 }
 
-bool missing(std::string_view f) { return f.empty() || same_word(f, "NA") || same_word(f, "NaN"); }
+bool csv_missing(std::string_view f) { return f.empty() || same_word(f, "NA") || same_word(f, "NaN"); }
+
+namespace {
 
 // A value as written: its digits as a whole number and the places after the
 // decimal mark, or (with an exponent or many digits) only its nearest float.
@@ -78,14 +78,16 @@ struct column {
 };
 
 // The column's values in millimetres, all at the precision of its finest value
-// as a decade file of that precision would hold them.
-std::vector<float> converted(const column& c) {
+// as a decade file of that precision would hold them; decimals is that
+// precision's, 0 where the values are taken as the nearest floats.
+std::vector<float> converted(const column& c, int32_t& decimals) {
   int32_t places = 0;
   bool plain = true;
   for (const decimal& d : c.cells) {
     plain = plain && d.plain;
     if (d.places > places) places = d.places;
   }
+  decimals = !plain || places > 3 ? 0 : places <= 2 ? 2 : 3;
   std::vector<float> v;
   v.reserve(c.cells.size());
   for (const decimal& d : c.cells) {
@@ -120,7 +122,7 @@ struct reader {
     while ((got = in.next()) && blank(in.text)) {
     }
     if (!got) return in.failed ? failed_read() : fail("", in.no, "the file holds no header line");
-    sep = separator(in.text);
+    sep = csv_separator(in.text);
     if (!split_fields(in.text, sep, f)) return fail("", in.no, "a quote is left open");
     drop_trailing_empties(f);
     if (f.size() < 2) return fail("", in.no, "the header line names no series");
@@ -133,7 +135,7 @@ struct reader {
   }
 
   bool cell(column& c, std::string_view f, int32_t year) {
-    if (missing(f)) {
+    if (csv_missing(f)) {
       if (c.started && c.gap == 0) c.gap = year;
       return true;
     }
@@ -223,7 +225,7 @@ bool split_fields(std::string_view line, char sep, std::vector<std::string>& out
 }
 
 bool csv_claims(std::string_view first, std::string_view second) {
-  char sep = separator(first);
+  char sep = csv_separator(first);
   std::vector<std::string> a, b;
   if (!split_fields(first, sep, a) || !split_fields(second, sep, b)) return false;
   drop_trailing_empties(a);
@@ -245,7 +247,7 @@ bool read_csv(fio::source& src, int32_t capacity, const rw_take& take, rw_fault&
       take(s);
       return true;
     }
-    s.values = converted(c);
+    s.values = converted(c, s.decimals);
     if (!take(s)) return true;
   }
   return true;

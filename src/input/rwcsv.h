@@ -19,6 +19,12 @@ bool csv_claims(std::string_view first, std::string_view second);
 // The whole table is read before the first series is handed over.
 bool read_csv(fio::source& src, int32_t capacity, const rw_take& take, rw_fault& fault);
 
+// The field separator a header line shows: ";" (with a decimal comma) when
+// one stands outside quotes, else ",".
+char csv_separator(std::string_view header);
+// An empty field, NA or NaN: no value.
+bool csv_missing(std::string_view field);
+
 // Splits a line at sep outside double quotes, each field without its quotes
 // and the blanks around it; "" inside quotes is one quote. False when a
 // quote is left open.

@@ -7,6 +7,7 @@
 #include "files/io.h"
 #include "input/rwformat.h"
 #include "input/decade_file.h"
+#include "input/trrw.h"
 #include "model/channels.h"
 #include "model/limits.h"
 
@@ -98,15 +99,22 @@ void read_file(filing& f, rwformat form, std::string_view name, std::vector<std:
 read_limits build_limits() { return {max_series, max_year}; }
 
 series_file read_series(std::string_view path, const name30& shown, const read_limits* limits,
-                        std::vector<std::string>* written) {
+                        std::vector<std::string>* written, bool named_stops) {
   fio::write(con, fio::fixed<"(/1x,'READING INCREMENT FILE :> ',a)">(), {it(shown)});
   series_file out;
   fio::open_in_twice(ch::rw, path);
   // The layout is told from the first lines; the file is then read from its
   // start, from what was read: a pipe is read once.
-  const rwformat form = sniff(*fio::in_channel(ch::rw));
+  std::string foreign;
+  const rwformat form = sniff(*fio::in_channel(ch::rw), named_stops ? &foreign : nullptr);
+  if (!foreign.empty())
+    fio::stop(" File " + std::string(path) + ": " + foreign +
+                  ", in no layout lorvak reads (decade, Heidelberg, compact, CSV or TRiDaS ring "
+                  "widths)",
+              1);
   fio::rewind(ch::rw);
   filing f{out, path, limits};
+  const trrw_stops_named naming(named_stops ? path : std::string_view());
   read_file(f, form, path, written);
   fio::close(ch::rw);
   fio::write(con, fio::fixed<"(/1x,'Total series read = ',i4)">(), {it(out.count())});

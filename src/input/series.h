@@ -21,5 +21,9 @@ read_limits build_limits();
 // breaks the layout it claims stops the run with one line naming the file,
 // the series and the line. When written is given, it receives the identifier
 // of each series read as the file writes it (the series keep 8 characters).
+// With named_stops (a batch run, which reads several files), a file in no
+// layout at all (markup, a PDF, a binary file, an empty one) stops the run
+// with one line naming it and what it is, and every stop of the decade
+// reader names the file.
 series_file read_series(std::string_view path, const name30& shown, const read_limits* limits,
-                        std::vector<std::string>* written = nullptr);
+                        std::vector<std::string>* written = nullptr, bool named_stops = false);

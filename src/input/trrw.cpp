@@ -1,11 +1,27 @@
 #include "input/trrw.h"
 
+#include <string>
+
 #include "files/channel.h"
 #include "files/fail.h"
 #include "files/io.h"
 #include "format/messages.h"
 #include "input/datar.h"
 #include "input/decade.h"
+
+namespace {
+
+thread_local std::string stops_name;
+
+[[noreturn]] void over_25_lines() {
+  if (stops_name.empty()) fio::stop("Sbr TRRW:  Over 25 text lines", 1);
+  fio::stop(" File " + stops_name + ": Sbr TRRW:  Over 25 text lines", 1);
+}
+
+}  // namespace
+
+trrw_stops_named::trrw_stops_named(std::string_view file) { stops_name = std::string(file); }
+trrw_stops_named::~trrw_stops_named() { stops_name.clear(); }
 
 using fio::it;
 
@@ -77,7 +93,7 @@ series_end trrw_read(int32_t capacity, id8& id, int32_t& first, int32_t& count,
     if (!decade_line(line.c, 80, lid.c, year, v) &&
         fio::read_internal(line.all(), decade,
                            {it(lid), it(year), fio::run(v, 10)}, fio::on_err) != fio::done) {
-      if (++titles > 25) fio::stop("Sbr TRRW:  Over 25 text lines", 1);
+      if (++titles > 25) over_25_lines();
       if (inside && decades > 0 && inside->count++ == 0)
         inside->first_line = int32_t(fio::in_channel(channel)->lines);
       fio::write(fio::con, fio::fixed<"(/,1X,'Title of data:'/A)">(), {it(line)});

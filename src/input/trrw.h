@@ -1,8 +1,20 @@
 // Decade-format ring-width series: read the next one from a channel.
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 #include "model/series.h"
+
+// While it lives, the stop for too many text lines on this thread names the
+// file (a batch run reads several); an empty name, as in the dialogue, names
+// none.
+class trrw_stops_named {
+ public:
+  explicit trrw_stops_named(std::string_view file);
+  ~trrw_stops_named();
+  trrw_stops_named(const trrw_stops_named&) = delete;
+  trrw_stops_named& operator=(const trrw_stops_named&) = delete;
+};
 
 // state is the running number of the series read; -999 (with count -999)
 // when the file holds no further series. Stores at most capacity values

@@ -14,6 +14,12 @@ unit power_of_ten(int32_t p) {
   return p < 0 ? unit{1, t} : unit{t, 1};
 }
 
+int32_t decimals_of(unit u) {
+  if (u.num == 1 && u.den == 100) return 2;
+  if (u.num == 1 && u.den == 1000) return 3;
+  return 0;
+}
+
 float millimetres(int64_t v, unit u) {
   float x = float(v);
   if (u.num == 1 && u.den == 100) return x * 0.01f;

@@ -15,3 +15,7 @@ unit power_of_ten(int32_t p);
 // v units in millimetres. Hundredths and thousandths give the floats a decade
 // file of that precision gives: float(v) * 0.01f, then * 0.1f for thousandths.
 float millimetres(int64_t v, unit u);
+
+// The decimals of a measurement in u: 2 for hundredths, 3 for thousandths,
+// 0 for any other unit.
+int32_t decimals_of(unit u);

@@ -2,56 +2,61 @@
 
 #include "compute/basal_area.h"
 #include "files/channel.h"
-#include "files/io.h"
-#include "output/csv_text.h"
+#include "input/series_offsets.h"
 #include "model/channels.h"
+#include "output/csv_text.h"
+#include "output/measured_text.h"
 #include "output/whole_chars.h"
 
-namespace {
-
-void put(const std::string& line) {
-  fio::write(ch::csv, fio::fixed<"(a)">(), {fio::txt(line.data(), int32_t(line.size()))});
+std::string_view csv_identifier(const id8& id) {
+  const std::string_view t = id.trim();
+  return t.size() == size_t(id8::size) ? without_cut_character(t) : t;
 }
 
-}  // namespace
-
-void series_csv(const std::string& path, const std::string& file, const pair_data& p) {
-  fio::open_out(ch::csv, path);
-  put("file,series,year,ring_width_mm,radius_cm,basal_area_cm2,bai_cm2");
+void series_csv(line_sink& out, const std::string& file, const pair_data& p,
+                const std::vector<std::string>& trees) {
+  out.put("file,series,method,tree,year,ring_width_mm,radius_cm,basal_area_cm2,bai_cm2");
   std::string line;
   for (size_t i = 0; i < p.rw.all.size(); i++) {
     const series& s = p.rw.all[i];
     const series_result& r = p.result.series[i];
-    // A cut is where the 8 bytes end: a piece followed by blanks is the input's.
-    const std::string_view id = s.id.trim();
-    const std::string_view shown_id = id.size() == size_t(id8::size) ? without_cut_character(id) : id;
+    const std::string_view id = csv_identifier(s.id);
+    const std::string_view method = method_name(p.offsets[i].method);
+    const std::string_view tree = i < trees.size() ? std::string_view(trees[i]) : std::string_view();
+    // Where the reader does not know the precision, the widths tell it.
+    const int32_t decimals = s.decimals > 0 ? s.decimals : measured_decimals(s.widths);
     for (int32_t j = 0; j < s.rings(); j++) {
-      const int32_t y = s.first + j;
+      const size_t at = size_t(j);
       line.clear();
       csv_text(line, file);
       line += ',';
-      csv_text(line, shown_id);
+      csv_text(line, id);
       line += ',';
-      csv_number(line, y);
+      csv_text(line, method);
       line += ',';
-      csv_number(line, s.widths[size_t(j)]);
+      csv_text(line, tree);
       line += ',';
-      csv_number(line, r.radius[size_t(j)]);
+      csv_number(line, s.first + j);
       line += ',';
-      csv_number(line, basal_area(r.radius[size_t(j)]));
+      measured_text(line, s.widths[at], decimals);
+      line += ',';
+      csv_number(line, r.radius[at]);
+      line += ',';
+      csv_number(line, basal_area(r.radius[at]));
       line += ',';
       // A series' first increment is not measured.
-      if (j > 0) csv_number(line, r.bai[size_t(j)]);
-      put(line);
+      if (j > 0) csv_number(line, r.bai[at]);
+      out.put(line);
     }
   }
-  fio::close(ch::csv);
 }
 
-void means_csv(const std::string& path, const std::vector<export_pair_row>& pairs) {
+void means_csv(const std::string& path, const std::vector<export_pair_row>& pairs, bool trees) {
   // Replaced together with the summary files it stands beside.
-  fio::open_out(ch::csv, path, fio::held);
-  put("file,year,series,mean_ring_width_mm,mean_basal_area_cm2,mean_bai_cm2,bai_series");
+  channel_lines out(ch::csv, path, fio::held);
+  out.put(std::string("file,year,sample_depth,mean_ring_width_mm,mean_basal_area_cm2,mean_bai_cm2,"
+                      "biweight_bai_cm2,bai_series") +
+          (trees ? ",trees,tree_mean_bai_cm2,bai_trees" : ""));
   std::string line;
   for (const export_pair_row& pr : pairs) {
     const export_means& m = *pr.m;
@@ -74,9 +79,22 @@ void means_csv(const std::string& path, const std::vector<export_pair_row>& pair
       line += ',';
       if (m.bai_count[j] > 0) csv_number(line, m.bai[j]);
       line += ',';
+      if (m.bai_count[j] > 0) csv_number(line, m.bai_biweight[j]);
+      line += ',';
       csv_number(line, m.bai_count[j]);
-      put(line);
+      if (trees) {
+        const over_trees* t = pr.trees;
+        const int64_t k = t ? int64_t(y) - t->first : -1;
+        const bool in = t && k >= 0 && k < int64_t(t->trees.size());
+        line += ',';
+        csv_number(line, in ? t->trees[size_t(k)] : 0);
+        line += ',';
+        if (in && t->bai_trees[size_t(k)] > 0) csv_number(line, t->bai_cm2[size_t(k)]);
+        line += ',';
+        csv_number(line, in ? t->bai_trees[size_t(k)] : 0);
+      }
+      out.put(line);
     }
   }
-  fio::close(ch::csv);
+  out.close();
 }

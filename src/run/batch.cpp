@@ -15,17 +15,24 @@
 #include "run/outdir.h"
 #include "run/outputs.h"
 #include "run/stored_ids.h"
+#include "run/study.h"
 #include "run/pair.h"
 #include "run/progress.h"
 #include "run/workers.h"
 #include "run/report.h"
 #include "model/channels.h"
 
-int batch(const options& o, runtime& rt) {
+int batch(const options& given, runtime& rt) {
   // The readers print the dialogue's texts; a batch run shows its own lines.
   static fio::null_sink nowhere;
   fio::attach_console(nullptr, &nowhere);
-  const run_files f = gather(o);
+  run_files f = gather(given);
+  // An offsets table is read first: whether the run has trees, and so which
+  // files it writes, is in it.
+  options o = given;
+  const bool table = !o.offsets_table.empty();
+  const offsets_table t = table ? table_of(o) : offsets_table{};
+  o.trees = has_trees(o, t);
 
   // No output of the run may be one of its inputs, nor two outputs one file:
   // checked before anything is read, and the series plots, named after the
@@ -35,21 +42,29 @@ int batch(const options& o, runtime& rt) {
   guard(lists, f.pairs, batch_outputs(o, f));
   // Every file read before its pair is read again by the pair: a pipe keeps
   // what it gave.
-  fio::keep_inputs(!o.plots_dir.empty() || o.match_ids);
+  fio::keep_inputs(!o.plots_dir.empty() || o.match_ids || table);
   if (!o.plots_dir.empty()) {
     const std::vector<std::vector<std::string>> ids = stored_ids(f.pairs);
     guard(lists, f.pairs, batch_outputs(o, f, &ids));
   }
 
   if (o.match_ids) check_ids(o, f.pairs);
+  if (table) match_table_offsets(t, f.pairs, o);
   fio::keep_inputs(false);
   // What the summary files and means.csv need of each pair: its own years.
   summary_store summaries;
   std::vector<export_means> means;
+  // With trees: each pair's, for trees.csv, and the means over them.
+  std::vector<file_trees> trees;
+  std::vector<over_trees> over;
   progress shown(int32_t(f.pairs.size()), !o.quiet && isatty(2));
   work_pairs(o, f.pairs, rt, [&](int32_t k, pair_outcome& out) {
     summaries.add(out.summary);
     if (o.csv) means.push_back(std::move(out.means));
+    if (o.csv && o.trees) {
+      trees.push_back({f.pairs[size_t(k - 1)].rw, std::move(out.trees)});
+      over.push_back(std::move(out.over));
+    }
     if (!o.quiet) {
       const pair_files& pf = f.pairs[size_t(k - 1)];
       const pair_report& rep = out.report;
@@ -64,10 +79,15 @@ int batch(const options& o, runtime& rt) {
   fio::close(ch::rrw);
   if (o.csv) {
     std::vector<export_pair_row> rows;
-    for (size_t k = 0; k < means.size(); k++) rows.push_back({f.pairs[k].rw, &means[k]});
-    means_csv(means_path(o.output_dir), rows);
+    for (size_t k = 0; k < means.size(); k++)
+      rows.push_back({f.pairs[k].rw, &means[k], o.trees ? &over[k] : nullptr});
+    means_csv(means_path(o.output_dir), rows, o.trees);
+    if (o.trees) trees_file(trees_path(o.output_dir), trees);
   }
-  if (!o.quiet) report_summary(f.summary, o.csv ? means_path(o.output_dir) : std::string());
+  std::string csvs;
+  if (o.csv) csvs = means_path(o.output_dir);
+  if (o.csv && o.trees) csvs += ", " + trees_path(o.output_dir);
+  if (!o.quiet) report_summary(f.summary, csvs);
   fio::close_all();
   return 0;
 }

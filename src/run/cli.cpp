@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/trees.h"
 #include "files/fail.h"
 #include "format/format.h"
+#include "input/series_offsets.h"
 #include "plot/save_plots.h"
 #include "run/report.h"
 #include "model/limits.h"
@@ -22,7 +24,7 @@ namespace {
 
 enum id : int { o_pith = 256, o_diameter, o_format, o_layout, o_lists, o_output_dir, o_quiet,
                 o_help, o_version, o_csv, o_plots, o_plot_format, o_distance, o_bakker, o_bark,
-                o_match_ids, o_jobs, o_plot_size };
+                o_match_ids, o_jobs, o_plot_size, o_offsets, o_method, o_stc };
 
 const option longs[] = {
     {"pith", no_argument, nullptr, o_pith},
@@ -41,6 +43,9 @@ const option longs[] = {
     {"plot-format", required_argument, nullptr, o_plot_format},
     {"plot-size", required_argument, nullptr, o_plot_size},
     {"jobs", required_argument, nullptr, o_jobs},
+    {"offsets", required_argument, nullptr, o_offsets},
+    {"method", required_argument, nullptr, o_method},
+    {"stc", required_argument, nullptr, o_stc},
     {"help", no_argument, nullptr, o_help},
     {"version", no_argument, nullptr, o_version},
     {nullptr, 0, nullptr, 0},
@@ -67,15 +72,34 @@ std::string format_problem(const std::string& text) {
   return "no edit descriptor reads a value";
 }
 
+command refused(command& c, std::string what) {
+  c.what = command::usage;
+  c.error = std::move(what);
+  return c;
+}
+
+// A run whose offsets come from one table: the arguments are ring-width
+// files only, and nothing describes offset files.
+command table_run(command& c, const std::vector<int>& kinds, bool formatted, bool plot_format_given,
+                  bool plot_size_given) {
+  auto refuse = [&](std::string what) { return refused(c, std::move(what)); };
+  if (!kinds.empty()) return refuse("--offsets and " + name_of(kinds[0]) + " exclude each other: the table holds each series' values");
+  if (c.o.bark) return refuse("--offsets and --bark exclude each other: the table's column bark_cm holds the bark");
+  if (c.o.match_ids) return refuse("--offsets and --match-ids exclude each other: the table's rows name their series");
+  if (formatted) return refuse("--offsets and --format exclude each other: the table is read by its header");
+  if (plot_format_given && c.o.plots_dir.empty()) return refuse("--plot-format goes with --plots DIR");
+  if (plot_size_given && c.o.plots_dir.empty()) return refuse("--plot-size goes with --plots DIR");
+  const size_t n = c.o.files.size();
+  if (c.o.lists && n != 1) return refuse("--lists with --offsets takes one file: RWLIST");
+  if (n == 0) return refuse("no input files");
+  return c;
+}
+
 }  // namespace
 
 command parse(int argc, char* argv[]) {
   command c;
-  auto refuse = [&](std::string what) {
-    c.what = command::usage;
-    c.error = std::move(what);
-    return c;
-  };
+  auto refuse = [&](std::string what) { return refused(c, std::move(what)); };
   // The kinds of offset file named, in the order given.
   std::vector<int> kinds;
   bool formatted = false, plot_format_given = false, plot_size_given = false;
@@ -133,6 +157,22 @@ command parse(int argc, char* argv[]) {
         c.o.jobs = int32_t(n);
         break;
       }
+      case o_offsets:
+        if (!*optarg) return refuse("--offsets needs a table's file name");
+        c.o.offsets_table = optarg;
+        break;
+      case o_method:
+        if (!method_named(optarg))
+          return refuse("--method takes pith, distance, diameter or bakker, not '" + std::string(optarg) + "'");
+        c.o.method = optarg;
+        break;
+      case o_stc:
+        if (!stc_named(optarg))
+          return refuse("--stc takes the site, tree and core characters of an identifier as S,T,C "
+                        "(0 to 8 each, S+T at least 1, at most 8 in all), not '" +
+                        std::string(optarg) + "'");
+        c.o.stc = optarg;
+        break;
       case o_plot_format: {
         plot_format f;
         if (!plot_format_named(optarg, f))
@@ -166,6 +206,8 @@ command parse(int argc, char* argv[]) {
   }
   for (int i = optind; i < argc; i++) c.o.files.emplace_back(argv[i]);
 
+  if (!c.o.offsets_table.empty()) return table_run(c, kinds, formatted, plot_format_given, plot_size_given);
+  if (!c.o.method.empty()) return refuse("--method goes with --offsets TABLE");
   if (kinds.size() > 1)
     return refuse(name_of(kinds[0]) + " and " + name_of(kinds[1]) + " exclude each other");
   if (kinds.empty()) return refuse("one of --pith, --diameter, --distance and --bakker is required");
@@ -197,6 +239,7 @@ void help() {
       "('Usage: lorvak'"
       "/'       lorvak [OPTION]... RWFILE OFFSETFILE [RWFILE OFFSETFILE]...'"
       "/'       lorvak [OPTION]... --lists RWLIST OFFSETLIST'"
+      "/'       lorvak [OPTION]... --offsets TABLE RWFILE... (or --lists RWLIST)'"
       "/'Without arguments, the dialogue asks for the files and settings of the run.'"
       "/'With arguments, a batch run: each ring-width file is read with its offset'"
       "/'file, its result file written, and at the end the three summary files.'"
@@ -211,6 +254,14 @@ void help() {
       "/'                    Bakker''s proportional method, e.g. --format (i3,2f6.1)'"
       "/'  --match-ids       each offset line names its series after its values;'"
       "/'                    values go to the series of that name, not by position'"
+      "/'  --offsets TABLE   the offsets of every series from one CSV table with the'"
+      "/'                    columns series, and any of file, pith_rings, po,'"
+      "/'                    d2pith_mm, diameter_cm, bark_cm and tree; each series'"
+      "/'                    takes the method its values call for'"
+      "/'  --method M        with --offsets: the method of every series, pith,'"
+      "/'                    distance, diameter or bakker'"
+      "/'  --stc S,T,C       trees from the identifiers: S site, T tree and C core'"
+      "/'                    characters; the cores of a tree share site and tree'"
       "/'  --format FMT      the READ format of an offset line, e.g. (i2) or (f4.1)'"
       "/'  --layout LAYOUT   result file layout: column (the default) or decade'"
       "/'  --lists           the two files named are lists of ring-width files and'"
@@ -219,8 +270,10 @@ void help() {
       "/'                    if missing); a result is named after the base name of'"
       "/'                    its ring-width file, with _BAI'"
       "/'  --quiet           show only warnings and errors'"
-      "/'  --csv             also write NAME_BAI.csv beside each result file and'"
-      "/'                    means.csv beside the summary files (for R, Python)'"
+      "/'  --csv             also write NAME_BAI.csv and NAME_BAI_wide.csv beside'"
+      "/'                    each result file and means.csv beside the summary'"
+      "/'                    files (for R, Python); with trees NAME_trees_wide.csv'"
+      "/'                    and trees.csv too'"
       "/'  --plots DIR       save a figure of every series, the means and an overview'"
       "/'                    of every pair into DIR (created if missing); no display'"
       "/'                    needed'"
@@ -233,7 +286,7 @@ void help() {
       "/'  --help            show this text'"
       "/'  --version         show the version and the capacities built in'"
       "//'One of --pith, --diameter, --distance and --bakker, and --format, are'"
-      "/'required.'"
+      "/'required, unless --offsets gives a table.'"
       "//'Exit status: 0 done; 1 the run stopped on its input, with a message; 2 a'"
       "/'usage error (nothing read or written); 255 an input or output failure.'"
       "/'Manual page: man lorvak')">(),

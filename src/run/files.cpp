@@ -50,17 +50,21 @@ bool next_name(int32_t unit, const std::string& list, std::string& name) {
   return true;
 }
 
+// With an offsets table there is no offset list: each ring-width file's
+// offsets are the table.
 void from_lists(const options& o, run_files& f) {
+  const bool table = !o.offsets_table.empty();
   f.rw_list = o.files[0];
-  f.offset_list = o.files[1];
+  f.offset_list = table ? o.offsets_table : o.files[1];
   readable(f.rw_list);
   readable(f.offset_list);
   fio::open_in(ch::rw, f.rw_list);
-  fio::open_in(ch::offsets, f.offset_list);
+  if (!table) fio::open_in(ch::offsets, f.offset_list);
   for (int32_t line = 1;; line++) {
     pair_files p;
     const bool rw = next_name(ch::rw, f.rw_list, p.rw);
-    const bool off = next_name(ch::offsets, f.offset_list, p.offsets);
+    if (table) p.offsets = o.offsets_table;
+    const bool off = table ? rw : next_name(ch::offsets, f.offset_list, p.offsets);
     if (!rw && !off) break;
     if (rw != off)
       usage_error("the lists " + f.rw_list + " and " + f.offset_list + " differ in length: line " +
@@ -71,7 +75,7 @@ void from_lists(const options& o, run_files& f) {
     f.pairs.push_back(std::move(p));
   }
   fio::close(ch::rw);
-  fio::close(ch::offsets);
+  if (!table) fio::close(ch::offsets);
   for (size_t i = 0; i < f.pairs.size(); i++) {
     const std::string line = std::to_string(i + 1);
     readable(f.pairs[i].rw, " (" + f.rw_list + ", line " + line + ")");
@@ -102,6 +106,12 @@ run_files gather(const options& o) {
     usage_error("--plots '" + o.plots_dir + "' is not a directory");
   if (o.lists) {
     from_lists(o, f);
+  } else if (!o.offsets_table.empty()) {
+    readable(o.offsets_table);
+    for (const std::string& rw : o.files) {
+      readable(rw);
+      f.pairs.push_back({rw, o.offsets_table, ""});
+    }
   } else {
     for (size_t i = 0; i + 1 < o.files.size(); i += 2) {
       readable(o.files[i]);

@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "input/series_offsets.h"
 #include "run/options.h"
 #include "model/names.h"
 
 struct pair_files {
   std::string rw, offsets;  // as given, opened as they are
   std::string result;       // the result file to write
+  // With an offsets table: each series' offsets, in the order of its file.
+  std::vector<series_offsets> table_offsets = {};
 };
 
 struct run_files {

@@ -20,5 +20,10 @@ struct options {
   std::string plot_format = "png"; // --plot-format: pdf, png, svg or ps
   std::string plot_size = "1600x1200"; // --plot-size: WxH, PNG pixels; the others that aspect
   int32_t jobs = 0;                // --jobs: pairs worked on at once; 0: from the machine
-  std::vector<std::string> files;  // RWFILE OFFSETFILE ..., or RWLIST OFFSETLIST
+  std::string offsets_table;       // --offsets: the table of every series' offsets
+  std::string method;              // --method: the method of every series of the table
+  std::string stc;                 // --stc S,T,C: trees from the identifiers
+  bool trees = false;              // the run has trees: --stc, or a table naming them
+  std::vector<std::string> files;  // RWFILE OFFSETFILE ..., or RWLIST OFFSETLIST;
+                                   // with --offsets RWFILE ..., or RWLIST
 };

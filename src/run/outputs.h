@@ -19,12 +19,17 @@ struct run_outputs {
 // The dialogue's: each pair's result, the summary files.
 run_outputs dialogue_outputs(const std::vector<pair_files>& pairs);
 
-// A batch run's: each pair's result, with --csv its NAME_BAI.csv, with
-// --plots its plots; the summary files and with --csv means.csv. A pair's
+// A batch run's: each pair's result, with --csv its NAME_BAI.csv and
+// NAME_BAI_wide.csv (with trees NAME_trees_wide.csv too), with --plots its
+// plots; the summary files and with --csv means.csv (with trees trees.csv
+// too). A pair's
 // series plots are named after its series' identifiers (as stored, ids[k - 1]):
 // without ids only the means plots, whose names need no input.
 run_outputs batch_outputs(const options& o, const run_files& f,
                           const std::vector<std::vector<std::string>>* ids = nullptr);
 
-// means.csv, beside the summary files.
+// means.csv and trees.csv, beside the summary files.
 std::string means_path(const std::string& dir);
+std::string trees_path(const std::string& dir);
+// NAME_trees_wide.csv beside the result file NAME_BAI.
+std::string trees_wide_path(const std::string& result);

@@ -10,6 +10,7 @@
 #include "run/notes.h"
 #include "run/outdir.h"
 #include "run/pipeline.h"
+#include "run/study.h"
 
 namespace {
 
@@ -64,33 +65,48 @@ class batch_front final : public pair_front {
   batch_front(const options& o, const pair_files& f, pair_outcome& out, const pair_threads& t)
       : o_(o), f_(f), out_(out), t_(t), setup_(offsets_of(o)) {}
 
-  void series_read(const pair_data& p) override { rw_notes(p.rw, f_, out_.report.warnings); }
+  void series_read(const pair_data& p) override {
+    rw_notes(p.rw, f_, notes_);
+    file_notes();
+  }
 
   std::vector<offset> offsets(const pair_data& p) override {
     std::vector<offset> values;
-    const std::string why = o_.match_ids ? by_id(setup_, p.rw, f_, values)
-                                         : by_position(setup_, p.rw, o_, f_, values);
-    offset_notes(p.rw, values, f_, out_.report.warnings);
+    std::string why;
+    if (!o_.offsets_table.empty())
+      values = table_offsets(p.rw, f_);
+    else
+      why = o_.match_ids ? by_id(setup_, p.rw, f_, values) : by_position(setup_, p.rw, o_, f_, values);
+    offset_notes(p.rw, values, f_, notes_);
+    file_notes();
     if (!why.empty()) fio::stop(why, 1);
     return values;
   }
 
-  void before_writing(const pair_data&) override { make_dirs(o_.output_dir); }
+  void before_writing(const pair_data& p) override {
+    result_notes(p, f_, notes_);
+    file_notes();
+    make_dirs(o_.output_dir);
+  }
 
   void after_writing(const pair_data& p) override {
     if (o_.csv) {
-      series_csv(f_.result + ".csv", f_.rw, p);
+      study_csv(p, series_trees(p.rw, f_, o_), f_, o_.trees, out_);
       out_.means = export_pair(p.rw, p.result);
     }
     if (!o_.plots_dir.empty()) out_.report.plots = plots(p, o_, f_, *t_.forks, out_.report.warnings);
   }
 
  private:
+  // The warnings so far, as the report shows them: a stop shows them first.
+  void file_notes() { out_.report.warnings = capped_notes(notes_); }
+
   const options& o_;
   const pair_files& f_;
   pair_outcome& out_;
   const pair_threads& t_;
   offset_setup setup_;
+  std::vector<note> notes_;
 };
 
 }  // namespace
@@ -108,7 +124,7 @@ void check_ids(const options& o, const std::vector<pair_files>& pairs) {
   const offset_setup s = offsets_of(o);
   std::string all;
   for (const pair_files& f : pairs) {
-    const series_file rw = read_series(f.rw, shown_name(f.rw), nullptr);
+    const series_file rw = read_series(f.rw, shown_name(f.rw), nullptr, nullptr, true);
     std::vector<offset> values;
     const std::string why = by_id(s, rw, f, values);
     if (!why.empty()) all += (all.empty() ? "" : "\n") + why;
@@ -124,6 +140,7 @@ void process_pair(const options& o, const pair_files& f, pair_outcome& out, cons
   spec.result_path = f.result;
   spec.layout = o.layout;
   spec.rows = t.rows;
+  spec.named_stops = true;
   const pair_data p = run_pair(spec, front);
   out.summary = summary_of(p);
   out.report.series = p.rw.count();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "compute/export_means.h"
+#include "compute/trees.h"
 #include "model/summary.h"
 #include "output/rows.h"
 #include "run/files.h"
@@ -22,7 +23,9 @@ struct pair_report {
 struct pair_outcome {
   pair_report report;
   pair_summary summary;
-  export_means means;  // with --csv, for means.csv
+  export_means means;              // with --csv, for means.csv
+  std::vector<tree_means> trees;   // with trees and --csv, for trees.csv
+  over_trees over;                 // and the means over them, for means.csv
 };
 
 // The offsets as a batch run reads them, from the options.
@@ -35,8 +38,11 @@ void check_ids(const options& o, const std::vector<pair_files>& pairs);
 
 // Prints nothing: the warnings go to the outcome's report, also those met
 // before an error stop, which the caller shows first (they are filed as the
-// stop leaves). With --csv the pair's table is written beside its result and
-// its yearly means kept for means.csv.
+// stop leaves); of one kind in one file the first five, then a line with the
+// count of the rest. With --csv the pair's tables are written beside its
+// result and its yearly means kept for means.csv, with trees its trees too.
+// With an offsets table (--offsets) the pair's offsets are those matched to
+// it (f.table_offsets).
 // What the pair may use of the run's threads: a crew for the result's rows
 // (none: on this thread), and, with --plots, the threads to end while the
 // drawing process is forked.

@@ -6,7 +6,7 @@
 pair_data read_pair(const pair_spec& spec, pair_front& front) {
   pair_data p;
   p.rw_name = spec.rw_name;
-  p.rw = read_series(spec.rw_path, spec.rw_name, spec.limits);
+  p.rw = read_series(spec.rw_path, spec.rw_name, spec.limits, nullptr, spec.named_stops);
   front.series_read(p);
   p.offsets = front.offsets(p);
   return p;

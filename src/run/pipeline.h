@@ -17,6 +17,7 @@ struct pair_spec {
   result_layout layout = result_layout::column;
   const read_limits* limits = nullptr;  // the dialogue's; none in batch runs
   row_crew* rows = nullptr;             // formats the result's rows (none: this thread)
+  bool named_stops = false;             // a batch run's: see read_series
 };
 
 class pair_front {

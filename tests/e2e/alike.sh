@@ -42,6 +42,12 @@ while IFS='|' read -r one other; do
   # shellcheck disable=SC2086
   (cd "$work/other" && env -u DISPLAY "$prog" $other > /dev/null 2> "$work/other.err")
   s2=$?
+  # The method each run names is not the same: the numbers are.
+  for d in one other; do
+    for c in "$work/$d"/*_BAI.csv; do
+      [ -f "$c" ] && sed -i 's/^\([^,]*,[^,]*\),[a-z]*,/\1,,/' "$c"
+    done
+  done
   if [ "$s1$s2" != 00 ] || ! diff -r "$work/one" "$work/other" > "$work/diff"; then
     echo "--- lorvak $one (status $s1) differs from lorvak $other (status $s2):"
     head -20 "$work/diff" "$work/one.err" "$work/other.err"

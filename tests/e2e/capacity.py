@@ -7,8 +7,9 @@ refuses, and the same series split into pieces within its limits: 100 series
 a file, years 1 to 2100, 50 pairs a run. Per series and year the result
 files' and the CSV files' numbers must be the same text; a Column heading and
 each row must be one record; the summary files' means are recomputed here in
-single precision from the exact floats of the big run's CSV file, summed in
-series order as the program sums them.
+single precision from the big run's CSV file (its widths, written as
+measured, made floats as the decade reader makes them), summed in series
+order as the program sums them.
 
 Usage: capacity.py LORVAK
 """
@@ -127,13 +128,24 @@ def summary(path):
     return out, n
 
 
+def measured(text):
+    """A width written as measured (hundredths or thousandths) as the decade
+    reader's float: n * 0.01f, then * 0.1f for thousandths; any other text
+    is the float's own."""
+    places = len(text) - text.index(".") - 1 if "." in text else 0
+    if places not in (2, 3):
+        return f32(float(text))
+    x = f32(f32(int(text.replace(".", ""))) * f32(0.01))
+    return f32(x * f32(0.1)) if places == 3 else x
+
+
 def expected_means(rows):
     """The summary files' means of one pair, from its CSV rows (series order)."""
     sums = {}
     for r in rows:
         y = int(r["year"])
         s = sums.setdefault(y, [0.0, 0, 0.0, 0, 0.0, 0])
-        rw = f32(float(r["ring_width_mm"]))
+        rw = measured(r["ring_width_mm"])
         rad = f32(float(r["radius_cm"]))
         ba = f32(f32(f32(rad * rad) * PI) / 100.0)
         bai = f32(float(r["bai_cm2"])) if r["bai_cm2"] else 0.0

@@ -93,8 +93,8 @@ cp "$src/examples/lorvak.rwl" "$src/examples/lorvak.dia" "$d"/
    lorvak.rwl lorvak.dia 2> err) || { echo "FAIL quoted: status $?"; fails=1; }
 check "quoted fields" "$d" "site,one_BAI"
 check "second pair" "$d" lorvak_BAI
-head -3 "$d/site,one_BAI.csv" | tail -2 | grep -q '^"site,one.rwl","co,re1a",1902,' \
+head -3 "$d/site,one_BAI.csv" | tail -2 | grep -q '^"site,one.rwl","co,re1a",diameter,,1902,' \
   || { echo "FAIL quoted: the fields are not quoted"; fails=1; }
-grep -q '^"site,one.rwl","co""re2",1903,' "$d/site,one_BAI.csv" \
+grep -q '^"site,one.rwl","co""re2",diameter,,1903,' "$d/site,one_BAI.csv" \
   || { echo "FAIL quoted: a quote is not doubled"; fails=1; }
 exit $fails

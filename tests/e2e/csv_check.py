@@ -29,7 +29,8 @@ with open(result + ".csv", newline="") as f:
     rows = list(csv.DictReader(f))
 if not rows:
     fails.append("no rows")
-header = ["file", "series", "year", "ring_width_mm", "radius_cm", "basal_area_cm2", "bai_cm2"]
+header = ["file", "series", "method", "tree", "year", "ring_width_mm", "radius_cm",
+          "basal_area_cm2", "bai_cm2"]
 with open(result + ".csv", newline="") as f:
     if next(csv.reader(f)) != header:
         fails.append("header")
@@ -69,13 +70,17 @@ for r in rows:
 for m in means:
     y = int(m["year"])
     here = by_year.get(y, [])
-    if int(m["series"]) != len(here):
-        fails.append(f"means {y}: depth {m['series']} vs {len(here)}")
+    if int(m["sample_depth"]) != len(here):
+        fails.append(f"means {y}: depth {m['sample_depth']} vs {len(here)}")
     incs = [float(r["bai_cm2"]) for r in here if r["bai_cm2"] != "" and float(r["bai_cm2"]) >= 0]
     if int(m["bai_series"]) != len(incs):
         fails.append(f"means {y}: {m['bai_series']} increments vs {len(incs)}")
     if incs and not close(float(m["mean_bai_cm2"]), sum(incs) / len(incs), rel=1e-5):
         fails.append(f"means {y}: mean increment {m['mean_bai_cm2']}")
+    if incs and not min(incs) - 1e-6 <= float(m["biweight_bai_cm2"]) <= max(incs) + 1e-6:
+        fails.append(f"means {y}: biweight mean {m['biweight_bai_cm2']} outside the increments")
+    if len(incs) <= 2 and incs and not close(float(m["biweight_bai_cm2"]), sum(incs) / len(incs), rel=1e-5):
+        fails.append(f"means {y}: biweight mean of {len(incs)} increments {m['biweight_bai_cm2']}")
     if not incs and m["mean_bai_cm2"] != "":
         fails.append(f"means {y}: mean increment without increments")
     if here:
@@ -89,6 +94,20 @@ for m in means:
         fails.append(f"means {y}: means without series")
 if not means:
     fails.append("no rows in means.csv")
+
+# The wide table: a year column and a column a series, the long table's
+# increments in its cells, empty where the long table has none.
+with open(result + "_wide.csv", newline="") as f:
+    wide = list(csv.reader(f))
+names = wide[0][1:]
+cells = {}
+for row in wide[1:]:
+    for name, v in zip(names, row[1:]):
+        if v != "":
+            cells[(name, int(row[0]))] = v
+long_cells = {(r["series"], int(r["year"])): r["bai_cm2"] for r in rows if r["bai_cm2"] != ""}
+if len(set(names)) == len(names) and cells != long_cells:
+    fails.append("the wide table's increments differ from the long table's")
 
 for f in fails[:20]:
     print(f)

@@ -34,8 +34,11 @@ for i in 1 2 3 4 5 6; do
   cp a.pth "p$i.pth"
 done
 "$prog" --pith --format '(i3)' --jobs 4 p1.rwl p1.pth p2.rwl p2.pth p3.rwl p3.pth p4.rwl p4.pth \
-  p5.rwl p5.pth p6.rwl p6.pth 2> err | { exec 0<&-; }
+  p5.rwl p5.pth p6.rwl p6.pth 2> all | { exec 0<&-; }
 status=${PIPESTATUS[0]}
+# The pith estimates are more than the rings: the warnings say so first.
+grep -v '^lorvak: warning: ' all > err
+rm -f all
 [ "$status" = 255 ] || { echo "--- batch: exit status $status, expected 255"; fails=1; }
 printf '? System Error:\n? Broken pipe\n? WRITE(UNIT=*,...\n' | cmp -s - err ||
   { echo "--- batch: standard error:"; head -5 err; fails=1; }

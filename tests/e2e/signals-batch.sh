@@ -28,7 +28,7 @@ run_job() { exec "$prog" --pith --format '(i2)' --csv --jobs 8 --lists rw.lst pi
 
 summaries="BAm2.out BAIcm2.out RRWmm.out means.csv"
 outputs=$summaries
-for i in $(seq -w 1 "$pairs"); do outputs="$outputs r${i}_BAI r${i}_BAI.csv"; done
+for i in $(seq -w 1 "$pairs"); do outputs="$outputs r${i}_BAI r${i}_BAI.csv r${i}_BAI_wide.csv"; done
 
 job_of . 0
 job_of new 0
@@ -88,8 +88,8 @@ try() {  # signal, pair, slow (1: standard error the slow pipe)
   local new=0 f s c group=""
   for i in $(seq -w 1 "$pairs"); do
     s=$(state "r${i}_BAI")
-    c=$(state "r${i}_BAI.csv")
-    [ "$s$c" = oo ] || [ "$s$c" = nn ] || bad "$what: pair $i's result and CSV file: $s$c (o earlier, n new, x neither)"
+    c=$(state "r${i}_BAI.csv")$(state "r${i}_BAI_wide.csv")
+    [ "$s$c" = ooo ] || [ "$s$c" = nnn ] || bad "$what: pair $i's result and CSV files: $s$c (o earlier, n new, x neither)"
     [ "$s" = n ] && new=$((new + 1))
     [ "$status" = 0 ] && [ "$s" != n ] && bad "$what: pair $i not replaced by a run that ended normally"
   done

@@ -56,27 +56,29 @@ $ok --jobs 65 $ex|--jobs takes a number of pairs from 1 to 64, not '65'
 $ok --jobs four $ex|--jobs takes a number of pairs from 1 to 64, not 'four'
 $ok --jobs 4x $ex|--jobs takes a number of pairs from 1 to 64, not '4x'
 $ok --jobs -1 $ex|--jobs takes a number of pairs from 1 to 64, not '-1'
+--offsets lorvak_offsets.csv --pith lorvak.rwl|--offsets and --pith exclude each other: the table holds each series' values
+--offsets lorvak_offsets.csv --format (i2) lorvak.rwl|--offsets and --format exclude each other: the table is read by its header
+--offsets lorvak_offsets.csv --bark lorvak.rwl|--offsets and --bark exclude each other: the table's column bark_cm holds the bark
+--offsets lorvak_offsets.csv --match-ids lorvak.rwl|--offsets and --match-ids exclude each other: the table's rows name their series
+--offsets lorvak_offsets.csv --lists rw.lst pith.lst|--lists with --offsets takes one file: RWLIST
+--offsets lorvak_offsets.csv|no input files
+--offsets nosuch.csv lorvak.rwl|cannot read 'nosuch.csv': No such file or directory
+--offsets lorvak_offsets.csv lorvak.rwl nosuch.rwl|cannot read 'nosuch.rwl': No such file or directory
+--offsets lorvak_offsets.csv --lists bad.lst|cannot read 'nosuch.rwl' (bad.lst, line 1): No such file or directory
+--offsets lorvak_offsets.csv --method girth lorvak.rwl|--method takes pith, distance, diameter or bakker, not 'girth'
+$ok --method pith $ex|--method goes with --offsets TABLE
+$ok --stc 4,4,1 $ex|--stc takes the site, tree and core characters of an identifier as S,T,C (0 to 8 each, S+T at least 1, at most 8 in all), not '4,4,1'
 EOT
 )
 
-snapshot() { find . -printf '%p %s %T@\n' | sort; }
-before=$(snapshot)
+. "$root/tests/e2e/stopped.sh"
 fails=0
 while IFS='|' read -r args want; do
   # shellcheck disable=SC2086  # the arguments are split at blanks on purpose
-  env -u DISPLAY "$prog" $args < /dev/null > ../out.$$ 2> ../err.$$
-  status=$?
-  expect=$(printf "lorvak: %s\nTry 'lorvak --help'." "$want")
-  problem=""
-  [ "$status" = 2 ] || problem="exit status $status"
-  [ -s ../out.$$ ] && problem="$problem; standard output: $(head -c 200 ../out.$$)"
-  [ "$(cat ../err.$$)" = "$expect" ] || problem="$problem; standard error: $(cat ../err.$$)"
-  [ "$(snapshot)" = "$before" ] ||
-    problem="$problem; the directory changed"
+  problem=$(stopped 2 "$(printf "lorvak: %s\nTry 'lorvak --help'." "$want")" "$prog" $args)
   if [ -n "$problem" ]; then
     echo "--- lorvak $args: $problem"
     fails=1
   fi
 done <<< "$cases"
-rm -f ../out.$$ ../err.$$
 exit $fails

@@ -16,7 +16,7 @@ fi
 cmake --build "$out" -j "$jobs" >/dev/null || exit 1
 mkdir -p "$out/artifacts"
 status=0
-for t in fmt_read fmt_write trrw ld_read offsets decade decade_out roundtrip tridas; do
+for t in fmt_read fmt_write trrw ld_read offsets decade decade_out roundtrip tridas offsets_table; do
   seeds=$root/tests/fuzz/$t
   if [ "$mode" = regress ]; then
     corpus=$(mktemp -d)

@@ -148,6 +148,35 @@ TEST(rwformat, sniff) {
   for (const auto& c : cases) EXPECT_EQ(sniffed(c.text), c.want) << c.name;
 }
 
+// A batch run asks what a file that no layout claims is: what no layout
+// reads is named, anything that may be a decade file is not.
+TEST(rwformat, in_no_layout) {
+  struct {
+    const char* name;
+    std::string text;
+    rwformat form;
+    const char* foreign;
+  } cases[] = {
+      {"empty", "", rwformat::decade, "empty"},
+      {"blank lines only", "\n  \n", rwformat::decade, "empty"},
+      {"a PDF", "%PDF-1.4\n%\xE2\xE3\n1 0 obj\n", rwformat::decade, "a PDF file"},
+      {"markup", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n</svg>\n", rwformat::decade,
+       "an XML file"},
+      {"declared XML is TRiDaS's to read", "<?xml version=\"1.0\"?>\n<svg/>\n", rwformat::tridas, ""},
+      {"binary", std::string("\x01\x02\x03\x00\x04\x05\nab\x06\x07\n", 13), rwformat::decade,
+       "a binary file"},
+      {"decade lines", "ABC01   1853   100   110   999\n", rwformat::decade, ""},
+      {"title lines", "Some site\nmeasured in 1999\n", rwformat::decade, ""},
+      {"Heidelberg", "HEADER:\nKeyCode=A\n", rwformat::heidelberg, ""},
+  };
+  for (const auto& c : cases) {
+    fio::memory_records src(c.text);
+    std::string foreign = "unset";
+    EXPECT_EQ(sniff(src, &foreign), c.form) << c.name;
+    EXPECT_EQ(foreign, c.foreign) << c.name;
+  }
+}
+
 // Hundredths and thousandths of the same values give the floats of the
 // decade reader, bit for bit, in every layout; CSV written in millimetres.
 TEST(rwformat, same_floats_as_a_decade_file) {
@@ -183,6 +212,8 @@ TEST(rwformat, same_floats_as_a_decade_file) {
       EXPECT_EQ(c.got.s[i].first, all[i].first) << c.name;
       EXPECT_EQ(c.got.s[i].count, int32_t(all[i].v.size())) << c.name;
       EXPECT_EQ(c.got.s[i].values, want[i]) << c.name << " series " << i;
+      // The precision the decade file's terminator would tell.
+      EXPECT_EQ(c.got.s[i].decimals, all[i].thousandths ? 3 : 2) << c.name << " series " << i;
     }
   }
 }
