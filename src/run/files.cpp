@@ -51,11 +51,11 @@ bool next_name(int32_t unit, const std::string& list, std::string& name) {
 }
 
 // With an offsets table there is no offset list: each ring-width file's
-// offsets are the table.
+// offsets are the table; with the offsets the files record, the files.
 void from_lists(const options& o, run_files& f) {
-  const bool table = !o.offsets_table.empty();
+  const bool table = offsets_per_series(o);
   f.rw_list = o.files[0];
-  f.offset_list = table ? o.offsets_table : o.files[1];
+  f.offset_list = !table ? o.files[1] : o.offsets_table.empty() ? f.rw_list : o.offsets_table;
   readable(f.rw_list);
   readable(f.offset_list);
   fio::open_in(ch::rw, f.rw_list);
@@ -63,7 +63,7 @@ void from_lists(const options& o, run_files& f) {
   for (int32_t line = 1;; line++) {
     pair_files p;
     const bool rw = next_name(ch::rw, f.rw_list, p.rw);
-    if (table) p.offsets = o.offsets_table;
+    if (table) p.offsets = o.offsets_table.empty() ? p.rw : o.offsets_table;
     const bool off = table ? rw : next_name(ch::offsets, f.offset_list, p.offsets);
     if (!rw && !off) break;
     if (rw != off)
@@ -106,11 +106,11 @@ run_files gather(const options& o) {
     usage_error("--plots '" + o.plots_dir + "' is not a directory");
   if (o.lists) {
     from_lists(o, f);
-  } else if (!o.offsets_table.empty()) {
-    readable(o.offsets_table);
+  } else if (offsets_per_series(o)) {
+    if (!o.offsets_table.empty()) readable(o.offsets_table);
     for (const std::string& rw : o.files) {
       readable(rw);
-      f.pairs.push_back({rw, o.offsets_table, ""});
+      f.pairs.push_back({rw, o.offsets_table.empty() ? rw : o.offsets_table, ""});
     }
   } else {
     for (size_t i = 0; i + 1 < o.files.size(); i += 2) {
