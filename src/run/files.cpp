@@ -83,6 +83,18 @@ void from_lists(const options& o, run_files& f) {
   }
 }
 
+// Beside its ring-width file, unless that is a pipe, a FIFO or a device, or
+// a name in /dev or /proc (/dev/stdin, a process substitution, whatever they
+// lead to): its result then goes into the current directory, named after
+// the last component, never into /dev.
+std::string result_of(const std::string& rw, const std::string& dir) {
+  struct stat st;
+  const bool system_name = rw.rfind("/dev/", 0) == 0 || rw.rfind("/proc/", 0) == 0;
+  if (dir.empty() && (system_name || (::stat(rw.c_str(), &st) == 0 && !S_ISREG(st.st_mode))))
+    return result_path(rw.substr(rw.rfind('/') == std::string::npos ? 0 : rw.rfind('/') + 1), "");
+  return result_path(rw, dir);
+}
+
 }  // namespace
 
 void too_many_pairs(const std::string& what) {
@@ -119,7 +131,7 @@ run_files gather(const options& o) {
       f.pairs.push_back({o.files[i], o.files[i + 1], ""});
     }
   }
-  for (pair_files& p : f.pairs) p.result = result_path(p.rw, o.output_dir);
+  for (pair_files& p : f.pairs) p.result = result_of(p.rw, o.output_dir);
   for (int32_t q = 1; q <= 3; q++) f.summary[q - 1] = summary_path(q, o.output_dir);
   return f;
 }
