@@ -10,6 +10,9 @@
 struct rw_file_series {
   std::string name;              // the ring-width file as given
   std::vector<std::string> ids;  // its series' identifiers as the tables keep them
+  // With the offsets the file records: one row a series, in the order of ids
+  // (recorded_rows); empty: the table alone.
+  std::vector<offsets_row> recorded = {};
 };
 
 // Per file, per series in order, its offsets. A row is a series' where its
@@ -20,7 +23,12 @@ struct rw_file_series {
 // table_fault, at the first in the order of the files and their series: a
 // series without a row, a series with two, one without the values its
 // method needs (for Bakker's, a diameter of 0 too); then a row that is no
-// series'.
+// series'. A series its file records offsets of takes them where its row
+// gives none, or all of them without a row; a fault of values that are the
+// file's alone names the ring-width file. overridden, when given, receives
+// the first series ("S of F") whose row gives a value its file records too:
+// the row's is taken.
 std::vector<std::vector<series_offsets>> match_offsets(const offsets_table& t,
                                                        const std::vector<rw_file_series>& files,
-                                                       std::optional<offset_method> forced);
+                                                       std::optional<offset_method> forced,
+                                                       std::string* overridden = nullptr);

@@ -30,8 +30,8 @@ int batch(const options& given, runtime& rt) {
   // An offsets table is read first: whether the run has trees, and so which
   // files it writes, is in it.
   options o = given;
-  const bool table = !o.offsets_table.empty();
-  const offsets_table t = table ? table_of(o) : offsets_table{};
+  const bool table = offsets_per_series(o);
+  const offsets_table t = o.offsets_table.empty() ? offsets_table{} : table_of(o);
   o.trees = has_trees(o, t);
 
   // No output of the run may be one of its inputs, nor two outputs one file:
@@ -43,13 +43,20 @@ int batch(const options& given, runtime& rt) {
   // Every file read before its pair is read again by the pair: a pipe keeps
   // what it gave.
   fio::keep_inputs(!o.plots_dir.empty() || o.match_ids || table);
+  std::vector<std::vector<std::string>> ids;
   if (!o.plots_dir.empty()) {
-    const std::vector<std::vector<std::string>> ids = stored_ids(f.pairs);
+    ids = stored_ids(f.pairs);
     guard(lists, f.pairs, batch_outputs(o, f, &ids));
   }
 
   if (o.match_ids) check_ids(o, f.pairs);
   if (table) match_table_offsets(t, f.pairs, o);
+  // The trees the ring-width files record are known once they are read: the
+  // files of the trees are checked then.
+  if (!o.trees && o.offsets_from_file && names_trees(f.pairs)) {
+    o.trees = true;
+    guard(lists, f.pairs, batch_outputs(o, f, o.plots_dir.empty() ? nullptr : &ids));
+  }
   fio::keep_inputs(false);
   // What the summary files and means.csv need of each pair: its own years.
   summary_store summaries;

@@ -24,7 +24,7 @@ namespace {
 
 enum id : int { o_pith = 256, o_diameter, o_format, o_layout, o_lists, o_output_dir, o_quiet,
                 o_help, o_version, o_csv, o_plots, o_plot_format, o_distance, o_bakker, o_bark,
-                o_match_ids, o_jobs, o_plot_size, o_offsets, o_method, o_stc };
+                o_match_ids, o_jobs, o_plot_size, o_offsets, o_method, o_stc, o_offsets_from_file };
 
 const option longs[] = {
     {"pith", no_argument, nullptr, o_pith},
@@ -44,6 +44,7 @@ const option longs[] = {
     {"plot-size", required_argument, nullptr, o_plot_size},
     {"jobs", required_argument, nullptr, o_jobs},
     {"offsets", required_argument, nullptr, o_offsets},
+    {"offsets-from-file", no_argument, nullptr, o_offsets_from_file},
     {"method", required_argument, nullptr, o_method},
     {"stc", required_argument, nullptr, o_stc},
     {"help", no_argument, nullptr, o_help},
@@ -78,19 +79,25 @@ command refused(command& c, std::string what) {
   return c;
 }
 
-// A run whose offsets come from one table: the arguments are ring-width
-// files only, and nothing describes offset files.
+// A run whose offsets come from one table or from the ring-width files
+// themselves: the arguments are ring-width files only, and nothing describes
+// offset files.
 command table_run(command& c, const std::vector<int>& kinds, bool formatted, bool plot_format_given,
                   bool plot_size_given) {
   auto refuse = [&](std::string what) { return refused(c, std::move(what)); };
-  if (!kinds.empty()) return refuse("--offsets and " + name_of(kinds[0]) + " exclude each other: the table holds each series' values");
-  if (c.o.bark) return refuse("--offsets and --bark exclude each other: the table's column bark_cm holds the bark");
-  if (c.o.match_ids) return refuse("--offsets and --match-ids exclude each other: the table's rows name their series");
-  if (formatted) return refuse("--offsets and --format exclude each other: the table is read by its header");
+  const bool table = !c.o.offsets_table.empty();
+  const std::string by = table ? "--offsets" : "--offsets-from-file";
+  const std::string holder = table ? "the table holds" : "the ring-width files hold";
+  if (!kinds.empty()) return refuse(by + " and " + name_of(kinds[0]) + " exclude each other: " + holder + " each series' values");
+  if (c.o.bark)
+    return refuse(table ? "--offsets and --bark exclude each other: the table's column bark_cm holds the bark"
+                        : "--offsets-from-file and --bark exclude each other: a bark thickness goes in an offsets table's column bark_cm");
+  if (c.o.match_ids) return refuse(by + " and --match-ids exclude each other: " + (table ? "the table's rows name" : "the files' records name") + " their series");
+  if (formatted) return refuse(by + " and --format exclude each other: " + (table ? "the table is read by its header" : "the files are read by their layout"));
   if (plot_format_given && c.o.plots_dir.empty()) return refuse("--plot-format goes with --plots DIR");
   if (plot_size_given && c.o.plots_dir.empty()) return refuse("--plot-size goes with --plots DIR");
   const size_t n = c.o.files.size();
-  if (c.o.lists && n != 1) return refuse("--lists with --offsets takes one file: RWLIST");
+  if (c.o.lists && n != 1) return refuse("--lists with " + by + " takes one file: RWLIST");
   if (n == 0) return refuse("no input files");
   return c;
 }
@@ -161,6 +168,9 @@ command parse(int argc, char* argv[]) {
         if (!*optarg) return refuse("--offsets needs a table's file name");
         c.o.offsets_table = optarg;
         break;
+      case o_offsets_from_file:
+        c.o.offsets_from_file = true;
+        break;
       case o_method:
         if (!method_named(optarg))
           return refuse("--method takes pith, distance, diameter or bakker, not '" + std::string(optarg) + "'");
@@ -206,8 +216,8 @@ command parse(int argc, char* argv[]) {
   }
   for (int i = optind; i < argc; i++) c.o.files.emplace_back(argv[i]);
 
-  if (!c.o.offsets_table.empty()) return table_run(c, kinds, formatted, plot_format_given, plot_size_given);
-  if (!c.o.method.empty()) return refuse("--method goes with --offsets TABLE");
+  if (offsets_per_series(c.o)) return table_run(c, kinds, formatted, plot_format_given, plot_size_given);
+  if (!c.o.method.empty()) return refuse("--method goes with --offsets TABLE or --offsets-from-file");
   if (kinds.size() > 1)
     return refuse(name_of(kinds[0]) + " and " + name_of(kinds[1]) + " exclude each other");
   if (kinds.empty()) return refuse("one of --pith, --diameter, --distance and --bakker is required");
@@ -240,6 +250,7 @@ void help() {
       "/'       lorvak [OPTION]... RWFILE OFFSETFILE [RWFILE OFFSETFILE]...'"
       "/'       lorvak [OPTION]... --lists RWLIST OFFSETLIST'"
       "/'       lorvak [OPTION]... --offsets TABLE RWFILE... (or --lists RWLIST)'"
+      "/'       lorvak [OPTION]... --offsets-from-file RWFILE... (or --lists RWLIST)'"
       "/'Without arguments, the dialogue asks for the files and settings of the run.'"
       "/'With arguments, a batch run: each ring-width file is read with its offset'"
       "/'file, its result file written, and at the end the three summary files.'"
@@ -258,8 +269,13 @@ void help() {
       "/'                    columns series, and any of file, pith_rings, po,'"
       "/'                    d2pith_mm, diameter_cm, bark_cm and tree; each series'"
       "/'                    takes the method its values call for'"
-      "/'  --method M        with --offsets: the method of every series, pith,'"
-      "/'                    distance, diameter or bakker'"
+      "/'  --offsets-from-file'"
+      "/'                    the offsets of every series from what its ring-width'"
+      "/'                    file records (TRiDaS, Heidelberg), matched and checked'"
+      "/'                    as a table''s rows; with --offsets the table''s values'"
+      "/'                    go first'"
+      "/'  --method M        with --offsets or --offsets-from-file: the method of'"
+      "/'                    every series, pith, distance, diameter or bakker'"
       "/'  --stc S,T,C       trees from the identifiers: S site, T tree and C core'"
       "/'                    characters; the cores of a tree share site and tree'"
       "/'  --format FMT      the READ format of an offset line, e.g. (i2) or (f4.1)'"
@@ -286,7 +302,7 @@ void help() {
       "/'  --help            show this text'"
       "/'  --version         show the version and the capacities built in'"
       "//'One of --pith, --diameter, --distance and --bakker, and --format, are'"
-      "/'required, unless --offsets gives a table.'"
+      "/'required, unless --offsets or --offsets-from-file gives the offsets.'"
       "//'Exit status: 0 done; 1 the run stopped on its input, with a message; 2 a'"
       "/'usage error (nothing read or written); 255 an input or output failure.'"
       "/'Manual page: man lorvak')">(),

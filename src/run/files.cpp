@@ -51,11 +51,11 @@ bool next_name(int32_t unit, const std::string& list, std::string& name) {
 }
 
 // With an offsets table there is no offset list: each ring-width file's
-// offsets are the table.
+// offsets are the table; with the offsets the files record, the files.
 void from_lists(const options& o, run_files& f) {
-  const bool table = !o.offsets_table.empty();
+  const bool table = offsets_per_series(o);
   f.rw_list = o.files[0];
-  f.offset_list = table ? o.offsets_table : o.files[1];
+  f.offset_list = !table ? o.files[1] : o.offsets_table.empty() ? f.rw_list : o.offsets_table;
   readable(f.rw_list);
   readable(f.offset_list);
   fio::open_in(ch::rw, f.rw_list);
@@ -63,7 +63,7 @@ void from_lists(const options& o, run_files& f) {
   for (int32_t line = 1;; line++) {
     pair_files p;
     const bool rw = next_name(ch::rw, f.rw_list, p.rw);
-    if (table) p.offsets = o.offsets_table;
+    if (table) p.offsets = o.offsets_table.empty() ? p.rw : o.offsets_table;
     const bool off = table ? rw : next_name(ch::offsets, f.offset_list, p.offsets);
     if (!rw && !off) break;
     if (rw != off)
@@ -81,6 +81,18 @@ void from_lists(const options& o, run_files& f) {
     readable(f.pairs[i].rw, " (" + f.rw_list + ", line " + line + ")");
     readable(f.pairs[i].offsets, " (" + f.offset_list + ", line " + line + ")");
   }
+}
+
+// Beside its ring-width file, unless that is a pipe, a FIFO or a device, or
+// a name in /dev or /proc (/dev/stdin, a process substitution, whatever they
+// lead to): its result then goes into the current directory, named after
+// the last component, never into /dev.
+std::string result_of(const std::string& rw, const std::string& dir) {
+  struct stat st;
+  const bool system_name = rw.rfind("/dev/", 0) == 0 || rw.rfind("/proc/", 0) == 0;
+  if (dir.empty() && (system_name || (::stat(rw.c_str(), &st) == 0 && !S_ISREG(st.st_mode))))
+    return result_path(rw.substr(rw.rfind('/') == std::string::npos ? 0 : rw.rfind('/') + 1), "");
+  return result_path(rw, dir);
 }
 
 }  // namespace
@@ -106,11 +118,11 @@ run_files gather(const options& o) {
     usage_error("--plots '" + o.plots_dir + "' is not a directory");
   if (o.lists) {
     from_lists(o, f);
-  } else if (!o.offsets_table.empty()) {
-    readable(o.offsets_table);
+  } else if (offsets_per_series(o)) {
+    if (!o.offsets_table.empty()) readable(o.offsets_table);
     for (const std::string& rw : o.files) {
       readable(rw);
-      f.pairs.push_back({rw, o.offsets_table, ""});
+      f.pairs.push_back({rw, o.offsets_table.empty() ? rw : o.offsets_table, ""});
     }
   } else {
     for (size_t i = 0; i + 1 < o.files.size(); i += 2) {
@@ -119,7 +131,7 @@ run_files gather(const options& o) {
       f.pairs.push_back({o.files[i], o.files[i + 1], ""});
     }
   }
-  for (pair_files& p : f.pairs) p.result = result_path(p.rw, o.output_dir);
+  for (pair_files& p : f.pairs) p.result = result_of(p.rw, o.output_dir);
   for (int32_t q = 1; q <= 3; q++) f.summary[q - 1] = summary_path(q, o.output_dir);
   return f;
 }

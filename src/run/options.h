@@ -21,9 +21,14 @@ struct options {
   std::string plot_size = "1600x1200"; // --plot-size: WxH, PNG pixels; the others that aspect
   int32_t jobs = 0;                // --jobs: pairs worked on at once; 0: from the machine
   std::string offsets_table;       // --offsets: the table of every series' offsets
+  bool offsets_from_file = false;  // --offsets-from-file: those the ring-width files record
   std::string method;              // --method: the method of every series of the table
   std::string stc;                 // --stc S,T,C: trees from the identifiers
   bool trees = false;              // the run has trees: --stc, or a table naming them
   std::vector<std::string> files;  // RWFILE OFFSETFILE ..., or RWLIST OFFSETLIST;
                                    // with --offsets RWFILE ..., or RWLIST
 };
+
+// Each series' offsets as values of its own, from an offsets table or from
+// its ring-width file: the arguments are ring-width files only.
+inline bool offsets_per_series(const options& o) { return !o.offsets_table.empty() || o.offsets_from_file; }

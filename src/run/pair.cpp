@@ -73,7 +73,7 @@ class batch_front final : public pair_front {
   std::vector<offset> offsets(const pair_data& p) override {
     std::vector<offset> values;
     std::string why;
-    if (!o_.offsets_table.empty())
+    if (offsets_per_series(o_))
       values = table_offsets(p.rw, f_);
     else
       why = o_.match_ids ? by_id(setup_, p.rw, f_, values) : by_position(setup_, p.rw, o_, f_, values);

@@ -7,12 +7,16 @@
 #include "files/channel.h"
 #include "files/fail.h"
 #include "input/offsets_match.h"
+#include "input/recorded_in_file.h"
+#include "input/recorded_rows.h"
+#include "input/rwformat.h"
 #include "input/series.h"
 #include "model/channels.h"
 #include "output/csv.h"
 #include "output/csv_lines.h"
 #include "output/wide_csv.h"
 #include "run/outputs.h"
+#include "run/report.h"
 
 offsets_table table_of(const options& o) {
   try {
@@ -33,6 +37,23 @@ bool has_trees(const options& o, const offsets_table& t) {
   return false;
 }
 
+namespace {
+
+// What a ring-width file records beside its series, read as read_series
+// reads it (after it: the file is known to be in its layout).
+std::vector<recorded_offsets> recorded_of(const std::string& path) {
+  fio::open_in_twice(ch::rw, path);
+  const rwformat form = sniff(*fio::in_channel(ch::rw));
+  fio::rewind(ch::rw);
+  std::vector<recorded_offsets> out;
+  rw_fault fault;
+  if (!recorded_in_file(form, *fio::in_channel(ch::rw), out, fault)) fio::stop(fault_message(path, fault), 1);
+  fio::close(ch::rw);
+  return out;
+}
+
+}  // namespace
+
 void match_table_offsets(const offsets_table& t, std::vector<pair_files>& pairs, const options& o) {
   std::vector<rw_file_series> files;
   for (const pair_files& f : pairs) {
@@ -40,15 +61,27 @@ void match_table_offsets(const offsets_table& t, std::vector<pair_files>& pairs,
     rw_file_series& s = files.emplace_back();
     s.name = f.rw;
     for (const series& one : rw.all) s.ids.emplace_back(one.id.trim());
+    if (o.offsets_from_file) s.recorded = recorded_rows(recorded_of(f.rw), s.ids);
   }
   std::optional<offset_method> forced;
   if (!o.method.empty()) forced = method_named(o.method);
+  std::string overridden;
   try {
-    std::vector<std::vector<series_offsets>> got = match_offsets(t, files, forced);
+    std::vector<std::vector<series_offsets>> got = match_offsets(t, files, forced, &overridden);
     for (size_t k = 0; k < pairs.size(); k++) pairs[k].table_offsets = std::move(got[k]);
   } catch (const table_fault& e) {
     fio::stop(fault_line(e), 1);
   }
+  if (!overridden.empty())
+    warn("the offsets table " + t.name + " gives values that the ring-width files record too (the first: series " +
+         overridden + "): the table's are taken");
+}
+
+bool names_trees(const std::vector<pair_files>& pairs) {
+  for (const pair_files& f : pairs)
+    for (const series_offsets& s : f.table_offsets)
+      if (!s.tree.empty()) return true;
+  return false;
 }
 
 std::vector<offset> table_offsets(const series_file& rw, const pair_files& f) {

@@ -20,8 +20,14 @@ bool has_trees(const options& o, const offsets_table& t);
 
 // Every pair's series given their rows of the table (pairs[k].table_offsets)
 // before anything is written, each series its method (--method, else the one
-// its values call for); a fault stops the run as table_of's do.
+// its values call for); a fault stops the run as table_of's do. With
+// --offsets-from-file each series takes what its file records where its row
+// gives nothing, or without a row; where both give a value the run warns
+// once that the table's is taken.
 void match_table_offsets(const offsets_table& t, std::vector<pair_files>& pairs, const options& o);
+
+// Whether a series of the pairs, matched, names its tree.
+bool names_trees(const std::vector<pair_files>& pairs);
 
 // The offsets the pair's series were matched to, one a series. A file that
 // no longer holds the series it was matched for stops the run.

@@ -149,10 +149,16 @@ one plain rings.rwl "" plain --pith --format '(i2)' --output-dir out rings.rwl r
   echo $? > .status
   timeout 60 "$prog" --pith --format '(i2)' --output-dir out2 <(cat rings.rwl) <(cat rings.pth) >> .stdout 2>&1
   echo $? >> .status
+  # Without an output directory the result of a pipe or device goes here,
+  # named after its last component, never beside it in /dev.
+  mkdir here && cd here || exit 1
+  timeout 60 "$prog" --pith --format '(i2)' /dev/stdin ../rings.pth < ../rings.rwl >> ../.stdout 2>&1
+  echo $? >> ../.status
 )
 problem=""
-[ "$(tr '\n' ' ' < "$top/other/.status")" = "0 0 " ] || problem="status $(tr '\n' ' ' < "$top/other/.status")"
-for r in "$top"/other/out/stdin_BAI "$top"/other/out2/*_BAI; do
+[ "$(tr '\n' ' ' < "$top/other/.status")" = "0 0 0 " ] || problem="status $(tr '\n' ' ' < "$top/other/.status")"
+[ -e /dev/stdin_BAI ] && problem="$problem; /dev/stdin_BAI written"
+for r in "$top"/other/out/stdin_BAI "$top"/other/out2/*_BAI "$top"/other/here/stdin_BAI; do
   cmp -s <(tail -n +2 "$r") <(tail -n +2 "$top/plain/out/rings_BAI") || problem="$problem; $r differs"
 done
 if [ -z "$problem" ]; then

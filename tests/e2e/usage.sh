@@ -66,7 +66,15 @@ $ok --jobs -1 $ex|--jobs takes a number of pairs from 1 to 64, not '-1'
 --offsets lorvak_offsets.csv lorvak.rwl nosuch.rwl|cannot read 'nosuch.rwl': No such file or directory
 --offsets lorvak_offsets.csv --lists bad.lst|cannot read 'nosuch.rwl' (bad.lst, line 1): No such file or directory
 --offsets lorvak_offsets.csv --method girth lorvak.rwl|--method takes pith, distance, diameter or bakker, not 'girth'
-$ok --method pith $ex|--method goes with --offsets TABLE
+$ok --method pith $ex|--method goes with --offsets TABLE or --offsets-from-file
+--offsets-from-file --pith lorvak.rwl|--offsets-from-file and --pith exclude each other: the ring-width files hold each series' values
+--offsets-from-file --format (i2) lorvak.rwl|--offsets-from-file and --format exclude each other: the files are read by their layout
+--offsets-from-file --bark lorvak.rwl|--offsets-from-file and --bark exclude each other: a bark thickness goes in an offsets table's column bark_cm
+--offsets-from-file --match-ids lorvak.rwl|--offsets-from-file and --match-ids exclude each other: the files' records name their series
+--offsets-from-file --lists rw.lst pith.lst|--lists with --offsets-from-file takes one file: RWLIST
+--offsets-from-file|no input files
+--offsets-from-file lorvak.rwl nosuch.rwl|cannot read 'nosuch.rwl': No such file or directory
+--offsets-from-file --offsets nosuch.csv lorvak.rwl|cannot read 'nosuch.csv': No such file or directory
 $ok --stc 4,4,1 $ex|--stc takes the site, tree and core characters of an identifier as S,T,C (0 to 8 each, S+T at least 1, at most 8 in all), not '4,4,1'
 EOT
 )

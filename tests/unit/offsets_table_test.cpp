@@ -7,6 +7,7 @@
 #include "files/channel.h"
 #include "input/offsets_match.h"
 #include "input/offsets_table.h"
+#include "input/recorded_rows.h"
 
 namespace {
 
@@ -138,6 +139,56 @@ TEST(offsets_match, each_fault_in_one_line) {
        " File t.csv, line 4, column file: a row without a series: a of t.rwl is in no ring-width file of the run"},
   };
   for (const auto& c : cases) EXPECT_EQ(match_fault(c.text, one, c.forced), c.line) << c.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(recorded_rows, a_row_a_series_from_what_its_file_records) {
+  std::vector<recorded_offsets> rec(4);
+  rec[0] = {"B1", true, 7, true, 30.0f, "t1"};            // the pith there: no ring missing
+  rec[1] = {"A1", false, 5, {}, {}, ""};
+  rec[2] = {"A1", {}, {}, {}, 12.5f, "t2"};               // the second series named A1
+  rec[3] = {"longname9", false, {}, false, {}, "t3"};     // bark gives no thickness
+  const std::vector<offsets_row> got = recorded_rows(rec, {"A1", "C1", "longname", "A1", "B1"});
+  ASSERT_EQ(got.size(), 5u);
+  EXPECT_EQ(*got[0].pith_rings, 5);
+  EXPECT_FALSE(got[0].diameter_cm);
+  EXPECT_FALSE(got[1].pith_rings || got[1].diameter_cm || !got[1].tree.empty());  // records nothing
+  EXPECT_EQ(got[1].series, "C1");
+  EXPECT_EQ(got[2].tree, "t3");
+  EXPECT_FALSE(got[2].pith_rings || got[2].bark_cm);
+  EXPECT_EQ(*got[3].diameter_cm, 12.5f);
+  EXPECT_EQ(*got[4].pith_rings, 0);
+  EXPECT_EQ(*got[4].diameter_cm, 30.0f);
+  EXPECT_EQ(got[4].tree, "t1");
+}
+
+TEST(offsets_match, the_table_before_what_the_file_records) {
+  rw_file_series f{"f.fh", {"a", "b", "c"}};
+  f.recorded.resize(3);
+  for (size_t i = 0; i < 3; i++) f.recorded[i].series = f.ids[i];
+  f.recorded[0].pith_rings = 4;
+  f.recorded[0].diameter_cm = 30.0f;
+  f.recorded[1].pith_rings = 2;
+  f.recorded[1].tree = "t";
+  std::string overridden;
+  const auto got = match_offsets(table("series,po,d2pith_mm\nb,,8\nc,6,\n"), {f}, std::nullopt, &overridden);
+  EXPECT_EQ(got[0][0].method, offset_method::bakker);  // the file's alone, no row
+  EXPECT_EQ(*got[0][0].pith_rings, 4);
+  EXPECT_EQ(got[0][1].method, offset_method::distance);
+  EXPECT_EQ(*got[0][1].distance_mm, 8.0f);             // the table's beside the file's
+  EXPECT_EQ(*got[0][1].pith_rings, 2);
+  EXPECT_EQ(got[0][1].tree, "t");
+  EXPECT_EQ(*got[0][2].pith_rings, 5);                 // po 6 of the table
+  EXPECT_TRUE(overridden.empty());
+  match_offsets(table("series,po\na,3\nc,6\n"), {f}, std::nullopt, &overridden);
+  EXPECT_EQ(overridden, "a of f.fh");
+  f.recorded[2] = {};
+  f.recorded[2].series = "c";
+  EXPECT_EQ(match_fault("series,po\na,3\n", {f}),
+            " File f.fh: series c has none of pith_rings, po, d2pith_mm and diameter_cm");
 }
 
 }  // namespace
