@@ -48,7 +48,9 @@ TEST(figure_axis, ranges_and_steps) {
       EXPECT_LT(a.min, c.lo);
       EXPECT_GT(a.max, c.hi);
     }
-    if (c.lo >= 0) EXPECT_GE(a.min, 0);
+    if (c.lo >= 0) {
+      EXPECT_GE(a.min, 0);
+    }
     const double ticks = std::floor(a.max / a.step) - std::ceil(a.min / a.step) + 1;
     EXPECT_GE(ticks, 3);
     EXPECT_LE(ticks, 11);
@@ -65,7 +67,7 @@ figure_data two_series() {
   d.file = "site.rwl";
   d.series.push_back({"A1", 1850, {1.0f, 1.2f, 1.1f, 0.9f}, {0.1f, 0.2f, 0.3f, 0.4f}, {0, 2.0f, 2.5f, 2.2f}});
   d.series.push_back({"B2", 1852, {2.0f, 2.2f}, {0.5f, 0.6f}, {0, 4.0f}});
-  d.means = {1850, {1.0f, 1.2f, 1.55f, 1.55f}, {0.1f, 0.2f, 0.4f, 0.5f}, {0, 2.0f, 1.25f, 3.1f}, {1, 1, 2, 2}};
+  d.means = {1850, {1.0f, 1.2f, 1.55f, 1.55f}, {0.1f, 0.2f, 0.4f, 0.5f}, {0, 2.0f, 1.25f, 3.1f}, {1, 1, 2, 2}, {}, {}};
   return d;
 }
 

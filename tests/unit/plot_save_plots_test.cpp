@@ -177,8 +177,9 @@ TEST(plot_save_plots, each_series_the_means_and_the_overview_in_every_format) {
     if (f == plot_format::pdf)
       text = output_of("pdftotext '" + series.string() + "' -") + output_of("pdftotext '" + means.string() + "' -");
     if (f == plot_format::svg) text = svg_text(contents(series)) + svg_text(contents(means));
-    if (f == plot_format::pdf || f == plot_format::svg)
+    if (f == plot_format::pdf || f == plot_format::svg) {
       for (const char* l : labels) EXPECT_NE(text.find(l), std::string::npos) << l;
+    }
     if (f == plot_format::ps) {
       // A portrait page of 7.5 inches by the figure upright: as wide as the
       // figure, higher than wide.
