@@ -58,9 +58,15 @@ void guard(const std::vector<std::string>& lists, const std::vector<pair_files>&
   inputs.insert(inputs.end(), rw.begin(), rw.end());
   inputs.insert(inputs.end(), off.begin(), off.end());
   const std::vector<file> outputs = outputs_of(o);
-  for (const file& out : outputs)
-    for (const file& in : inputs)
-      if (fio::same_file(out.at, in.at)) clash(out, in);
+  // Each place an input leads to, with the first input there: a run of ten
+  // thousand pairs is not compared pair by pair.
+  std::map<fio::place, size_t> read_at;
+  for (size_t i = 0; i < inputs.size(); i++)
+    if (inputs[i].at.known) read_at.emplace(inputs[i].at, i);
+  for (const file& out : outputs) {
+    if (!out.at.known) continue;
+    if (auto in = read_at.find(out.at); in != read_at.end()) clash(out, inputs[in->second]);
+  }
   // The same pair listed again writes the same files again.
   auto same_pair = [&](int32_t j, int32_t k) {
     return j > 0 && k > 0 && fio::same_file(rw[size_t(j - 1)].at, rw[size_t(k - 1)].at) &&
