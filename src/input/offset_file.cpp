@@ -40,8 +40,7 @@ offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::
   offset_mismatch m;
   const int32_t n = f.count();
   std::vector<bool> given(size_t(n), false);
-  values.assign(size_t(n), offset{});
-  for (offset& o : values) o = offset_of(rd, offset_entry{});
+  values.assign(size_t(n), offset_of(rd, offset_entry{}));
   for (;;) {
     offset_entry e;
     int32_t got = read_offset(rd, e);

@@ -36,8 +36,9 @@ struct rw_fault {
   std::string what;
 };
 
-// Takes one series; false stops the reading there.
-using rw_take = std::function<bool(const rw_series&)>;
+// Takes one series, its values with it if it will; false stops the reading
+// there.
+using rw_take = std::function<bool(rw_series&)>;
 
 // The line that ends the run on a fault: " File <name>, series <id>, line <n>: <what>".
 std::string fault_message(std::string_view file, const rw_fault& f);

@@ -77,9 +77,8 @@ struct filing {
 // Every layout's series through one taker: identifiers kept to 8 characters,
 // the written one handed on when asked for.
 void read_file(filing& f, rwformat form, std::string_view name, std::vector<std::string>* written) {
-  auto take = [&](const rw_series& s) {
-    std::vector<float> values = s.values;
-    f.file(id8(s.id), s.first, values, s.count, s.end, s.decimals, s.titles);
+  auto take = [&](rw_series& s) {
+    f.file(id8(s.id), s.first, s.values, s.count, s.end, s.decimals, s.titles);
     if (written) written->emplace_back(form == rwformat::decade ? id8(s.id).trim() : s.id);
     return true;
   };

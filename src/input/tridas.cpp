@@ -401,7 +401,7 @@ bool read_tridas(fio::source& src, int32_t capacity, const rw_take& take, rw_fau
   std::string text;
   std::vector<tridas_series> series;
   if (!whole_text(src, text, fault) || !read_tridas(text, capacity, series, fault)) return false;
-  for (const tridas_series& s : series)
+  for (tridas_series& s : series)
     if (!take(s.rings)) break;
   return true;
 }

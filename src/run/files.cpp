@@ -91,7 +91,7 @@ std::string result_of(const std::string& rw, const std::string& dir) {
   struct stat st;
   const bool system_name = rw.rfind("/dev/", 0) == 0 || rw.rfind("/proc/", 0) == 0;
   if (dir.empty() && (system_name || (::stat(rw.c_str(), &st) == 0 && !S_ISREG(st.st_mode))))
-    return result_path(rw.substr(rw.rfind('/') == std::string::npos ? 0 : rw.rfind('/') + 1), "");
+    return result_path(rw.substr(rw.find_last_of('/') + 1), "");
   return result_path(rw, dir);
 }
 
