@@ -30,6 +30,16 @@ look() {
   echo "$t $u"
 }
 
+# A sample that finds a fault is taken again a moment later: on its way out
+# (exit_group) a process loses its threads one by one, the thread that takes
+# the signals among them, while its first thread does not yet show it (seen
+# under ThreadSanitizer, whose own thread stays to the end). The fault holds
+# only if the process still runs and the second look finds the same.
+still() {  # pid, sample
+  sleep 0.05
+  kill -0 "$1" 2> /dev/null && [ "$(look "$1")" = "$2" ]
+}
+
 # Samples until pid ends, from the moment its threads are up (its first
 # thread starts them with the three blocked, the taking thread then unblocks
 # them); each sample has the three unblocked in exactly one thread of
@@ -41,7 +51,7 @@ sample() {  # pid, what
     case $s in
       "" | "0 0") ;;
       # (Before the program has begun, the shell that starts it has masks of its own.)
-      bad*) [ "$up" = 1 ] && bad "$2: a thread with only some of the three blocked (SigBlk ${s#bad })" ;;
+      bad*) [ "$up" = 1 ] && still "$1" "$s" && bad "$2: a thread with only some of the three blocked (SigBlk ${s#bad })" ;;
       *)
         set -- "$1" "$2" $s
         if [ "$3" -ge 2 ] && [ "$4" = 1 ]; then
@@ -51,7 +61,7 @@ sample() {  # pid, what
           # The one thread left once the runtime has ended its others, on the
           # way out (or around a fork): it is the one that takes the signals.
           :
-        elif [ "$up" = 1 ] && [ -d /proc/"$1" ]; then
+        elif [ "$up" = 1 ] && still "$1" "$s"; then
           bad "$2: $3 threads, $4 with the three unblocked"
         fi
         set -- "$1" "$2"
