@@ -46,16 +46,13 @@ struct channel {
 };
 
 constexpr int32_t max_unit = 100;
-thread_local channel units[max_unit];
 using held_list = std::vector<std::pair<int32_t, output>>;
-thread_local held_list closed_held;  // awaiting commit_held
 thread_local bool hold_all = false;  // every output of this thread held
 thread_local memory_files* in_memory = nullptr;
 thread_local rename_faults* faults = nullptr;
 thread_local source* con_in = nullptr;
 thread_local sink* con_out = nullptr;
 
-channel* slot(int32_t unit) { return unit >= 0 && unit < max_unit ? &units[unit] : nullptr; }
 
 // The process's own console, shared by every thread that has none attached:
 // its output is written by one thread at a time, a record at a time.
@@ -104,6 +101,43 @@ void close_in(channel& c) {
   c.in = nullptr;
   c.again = nullptr;
   c.own_in.reset();
+}
+
+}  // namespace
+
+// What a thread's run has open and what it has closed held. Whatever is
+// still here when the table goes is dropped: each temporary file goes with
+// its output's object, and a device or a pipe written in place is given
+// what was written to it.
+struct channel_table {
+  channel units[max_unit];
+  held_list closed_held;  // awaiting commit_held
+  channel_table() = default;
+  channel_table(const channel_table&) = delete;
+  channel_table& operator=(const channel_table&) = delete;
+  ~channel_table() {
+    for (channel& c : units) {
+      close_in(c);
+      if (c.out && c.named && !c.dest.in_memory && c.dest.file.temp.empty()) c.out->finish();
+    }
+  }
+};
+
+namespace {
+
+thread_local channel_table* current = nullptr;
+
+// The table of the innermost run_channels, or the thread's own.
+channel_table& current_table() {
+  if (!current) {
+    thread_local channel_table own;
+    current = &own;
+  }
+  return *current;
+}
+
+channel* slot(int32_t unit) {
+  return unit >= 0 && unit < max_unit ? &current_table().units[unit] : nullptr;
 }
 
 // The output to its name; 0 or the errno of the rename.
@@ -218,7 +252,7 @@ void close(int32_t unit) {
   }
   o.file.fd = -1;
   if (ok && hold) {
-    closed_held.emplace_back(unit, std::move(o));
+    current_table().closed_held.emplace_back(unit, std::move(o));
     return;
   }
   if (ok) err = place(o);
@@ -320,13 +354,14 @@ void hold_staged(int32_t unit, staged f) {
   output o;
   o.name = f.final;
   o.file = std::move(f);
-  closed_held.emplace_back(unit, std::move(o));
+  current_table().closed_held.emplace_back(unit, std::move(o));
 }
 
 held_group take_held() {
   held_group g;
-  g.f->list = std::move(closed_held);
-  closed_held.clear();
+  held_list& closed = current_table().closed_held;
+  g.f->list = std::move(closed);
+  closed.clear();
   return g;
 }
 
@@ -339,8 +374,9 @@ void commit_held(held_group& g) {
 void discard_held(held_group& g) { drop_list(g.f->list); }
 
 void commit_held() {
-  held_list group = std::move(closed_held);
-  closed_held.clear();
+  held_list& closed = current_table().closed_held;
+  held_list group = std::move(closed);
+  closed.clear();
   commit_list(std::move(group));
 }
 
@@ -354,19 +390,13 @@ void close_all() {
   flush_console();
 }
 
-void discard_all() {
-  for (channel& c : units) {
-    close_in(c);
-    if (c.out && c.named && !c.dest.in_memory && c.dest.file.temp.empty()) {
-      // A device or a pipe written in place: what was written goes out.
-      c.out->finish();
-    }
-    if (c.named) drop(c.dest);
-    c = channel{};
-  }
-  for (auto& h : closed_held) drop(h.second);
-  closed_held.clear();
-  console_out().flush();
+run_channels::run_channels() : own_(std::make_unique<channel_table>()), outer_(current) {
+  current = own_.get();
+}
+
+run_channels::~run_channels() {
+  current = outer_;
+  own_.reset();
 }
 
 void backspace(int32_t unit) {

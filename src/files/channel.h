@@ -57,15 +57,31 @@ held_group take_held();
 void commit_held(held_group& g);
 void discard_held(held_group& g);
 
+// The channels of a run on this thread, from its start to its end however
+// the run ends: while it lives the thread opens and closes its own channels,
+// and whatever it still has open or held when it goes is dropped with it
+// (temporary files removed, earlier files as they were, a device or a pipe
+// given what was written to it). A thread without one has channels that
+// live as long as it does.
+struct channel_table;
+class run_channels {
+ public:
+  run_channels();
+  ~run_channels();
+  run_channels(const run_channels&) = delete;
+  run_channels& operator=(const run_channels&) = delete;
+
+ private:
+  std::unique_ptr<channel_table> own_;
+  channel_table* outer_;
+};
+
 // Every open channel of this thread closed (a held file then waits in the
 // held group).
 void close_open();
 // The normal end: every open file completed and closed, every held file
 // committed, the console's output written out.
 void close_all();
-// After a failure: every temporary file removed (earlier files stay as they
-// were), every channel closed, the console's output written as far as it goes.
-void discard_all();
 
 // Whether a file of that name exists (the name without its trailing blanks).
 bool exists(std::string_view name);

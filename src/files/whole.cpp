@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace fio {
 
@@ -127,6 +128,28 @@ signals_held::signals_held() {
 }
 
 signals_held::~signals_held() { pthread_sigmask(SIG_SETMASK, &old, nullptr); }
+
+staged::staged(staged&& o) noexcept
+    : temp(std::move(o.temp)), final(std::move(o.final)), fd(o.fd), slot(o.slot) {
+  o.temp.clear();
+  o.fd = -1;
+  o.slot = -1;
+}
+
+staged& staged::operator=(staged&& o) noexcept {
+  if (this == &o) return *this;
+  discard(*this);
+  temp = std::move(o.temp);
+  final = std::move(o.final);
+  fd = o.fd;
+  slot = o.slot;
+  o.temp.clear();
+  o.fd = -1;
+  o.slot = -1;
+  return *this;
+}
+
+staged::~staged() { discard(*this); }
 
 int stage(std::string_view name, staged& f) {
   f = staged{};

@@ -11,6 +11,9 @@
 
 namespace fio {
 
+// A file on its way to its name. It owns its temporary: one that was never
+// committed is removed with the object, so that however a run ends, only
+// the files it completed take their names.
 struct staged {
   std::string temp;   // where the contents go meanwhile; empty when written in place
   std::string final;  // the name replaced at commit: a symbolic link's target
@@ -18,6 +21,11 @@ struct staged {
   int slot = -1;      // entry in the table of temporary files
   // The file to write until the commit.
   const std::string& path() const { return temp.empty() ? final : temp; }
+
+  staged() = default;
+  staged(staged&& o) noexcept;
+  staged& operator=(staged&& o) noexcept;
+  ~staged();
 };
 
 // Prepare to write the file name. Returns 0 with f filled, or the errno that

@@ -21,9 +21,10 @@ void pair_ahead::read(job& j) {
   fio::memory_records none{""};
   fio::attach_console(&none, j.shown.get());
   try {
+    // What the reading had open goes with its channels however it ends.
+    fio::run_channels channels;
     j.p = read_pair(*j.spec, *j.front);
   } catch (...) {
-    // A run_end's report has already removed what this thread had open.
     j.end = std::current_exception();
   }
   fio::attach_console(nullptr, nullptr);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string>
 
+#include "files/channel.h"
 #include "files/fail.h"
 #include "files/signals.h"
 #include "output/rows.h"
@@ -36,6 +37,9 @@ void tell(const std::string& s) {
 template <typename F>
 int ended_by(F run_it) {
   try {
+    // What the run leaves open or held when it ends goes here, with the
+    // channels, before its text.
+    fio::run_channels channels;
     return run_it();
   } catch (const fio::run_end& e) {
     if (!fio::claim_end())

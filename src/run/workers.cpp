@@ -27,15 +27,17 @@ void work(worker& w, const options& o, const pair_files& f, const pair_threads& 
   fio::attach_console(nullptr, &nowhere);
   fio::hold_outputs(true);
   try {
+    // The pair's own channels: a pair that ends badly takes its files with them.
+    fio::run_channels channels;
     process_pair(o, f, w.out, threads);
     // Closed, held, ready for the commit.
     fio::close_open();
+    w.files = fio::take_held();
   } catch (const fio::run_end& e) {
-    // The end's report has already removed this thread's files.
     w.failed = true;
     w.end = e;
+    w.files = fio::held_group{};
   }
-  w.files = fio::take_held();
   fio::hold_outputs(false);
 }
 

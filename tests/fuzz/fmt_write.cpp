@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   });
   try {
+    fio::run_channels channels;
     fio::attach(16, fuzz::sunk());
     fio::write(16, p, v.items());
     fio::close(16);

@@ -33,20 +33,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (offset_method kind : {offset_method::pith, offset_method::diameter}) {
     const offset_setup s{kind, false, false, format};
     try {
+      fio::run_channels channels;
       offsets(s, f, name30("rings.txt"), name30(name));
     } catch (const fuzz::ended&) {
     }
-    fio::close_all();
   }
   for (offset_method kind : {offset_method::pith, offset_method::diameter, offset_method::distance,
                              offset_method::bakker}) {
     const offset_setup s{kind, kind == offset_method::diameter, true, format};
     try {
+      fio::run_channels channels;
       std::vector<offset> values;
       mismatch_message(s, f, "rings.txt", name, offsets_by_id(s, f, name, values));
     } catch (const fuzz::ended&) {
     }
-    fio::close_all();
   }
   fio::attach_files(nullptr);
   return 0;

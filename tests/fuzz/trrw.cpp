@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fio::attach_files(&files);
   const read_limits limits = build_limits();
   try {
+    fio::run_channels channels;
     const series_file f = read_series(name, name30(name), &limits);
     fio::attach(16, fuzz::sunk());
     for (const series& s : f.all)
@@ -32,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fio::close(16);
   } catch (const fuzz::ended&) {
   }
-  fio::close_all();
   fio::attach_files(nullptr);
   return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "files/channel.h"
 #include "files/fail.h"
 
 // status and text: what would have gone to standard error.
@@ -12,6 +13,8 @@ using ended = fio::run_end;
 template <typename F>
 ended run_to_end(F f) {
   try {
+    // What f leaves open or held is dropped as the run's top would drop it.
+    fio::run_channels channels;
     f();
   } catch (const fio::run_end& e) {
     return e;

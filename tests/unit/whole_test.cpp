@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,76 @@ TEST(whole_files, a_file_written_by_name_is_committed_or_discarded) {
     EXPECT_EQ(d.get("plot.ps"), keep ? "drawn\n" : "earlier\n");
     EXPECT_EQ(d.names(), names{"plot.ps"});
   }
+}
+
+// The temporary belongs to its object: however the object goes without a
+// commit (out of scope, assigned over, its file moved on and that one
+// dropped), the earlier file stays and no temporary is left; a move hands
+// the file on whole.
+TEST(whole_files, a_staged_file_goes_with_its_object) {
+  scratch d;
+  d.put("a", "earlier a\n");
+  auto drawn = [&](const staged& f) { std::ofstream(f.path(), std::ios::binary) << "drawn\n"; };
+  {
+    staged f;
+    ASSERT_EQ(stage(d.at("a"), f), 0);
+    drawn(f);
+  }
+  EXPECT_EQ(d.names(), names{"a"});
+  {
+    staged f;
+    ASSERT_EQ(stage(d.at("a"), f), 0);
+    drawn(f);
+    f = staged{};
+    EXPECT_EQ(d.names(), names{"a"});
+    ASSERT_EQ(stage(d.at("b"), f), 0);
+    staged g = std::move(f);
+    drawn(g);
+  }
+  EXPECT_EQ(d.names(), names{"a"});
+  {
+    staged f;
+    ASSERT_EQ(stage(d.at("b"), f), 0);
+    drawn(f);
+    staged g;
+    g = std::move(f);
+    EXPECT_EQ(commit(g), 0);
+  }
+  EXPECT_EQ(d.get("a"), "earlier a\n");
+  EXPECT_EQ(d.get("b"), "drawn\n");
+  EXPECT_EQ(d.names(), (names{"a", "b"}));
+}
+
+// A run's channels go with the run, whatever ends it: what they held open
+// or closed held leaves no temporary and replaces nothing, with no sweep at
+// the end; the thread's own channels outside it are left as they were.
+TEST(whole_files, a_runs_channels_drop_what_it_did_not_complete) {
+  scratch d;
+  d.put("x", "earlier x\n");
+  open_out(20, d.at("outer"));
+  line(20, "outside the run");
+  ended e = run_to_end([&] {
+    open_out(16, d.at("x"));
+    line(16, "new x");
+    open_out(17, d.at("y"), held);
+    fio::close(17);
+    stop("", 1);
+  });
+  EXPECT_EQ(e.status, 1);
+  // Beside x, only the temporary of the file still open outside the run.
+  EXPECT_EQ(d.names().size(), 2u);
+  EXPECT_EQ(d.get("x"), "earlier x\n");
+  try {
+    run_channels channels;
+    open_out(16, d.at("x"));
+    line(16, "new x");
+    throw std::runtime_error("not a run's end");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(d.get("x"), "earlier x\n");
+  fio::close(20);
+  EXPECT_EQ(d.get("outer"), " outside the run\n");
+  EXPECT_EQ(d.names(), (names{"outer", "x"}));
 }
 
 // A device has no earlier contents to keep: it is written in place.
