@@ -1,5 +1,7 @@
 #include "files/kept.h"
 
+#include <sys/stat.h>
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,6 +40,11 @@ const std::string* kept_input(std::string_view name) {
   std::lock_guard<std::mutex> hold(s.m);
   auto f = s.inputs.find(name);
   return f == s.inputs.end() ? nullptr : f->second.get();
+}
+
+bool reads_again(const std::string& name) {
+  struct stat st;
+  return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace fio

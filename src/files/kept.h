@@ -20,4 +20,8 @@ std::string& keep_input(std::string_view name);
 // The kept bytes of name, or nullptr when none were kept.
 const std::string* kept_input(std::string_view name);
 
+// Whether name is a regular file, which a second open reads from its start
+// without anything kept.
+bool reads_again(const std::string& name);
+
 }  // namespace fio

@@ -1,6 +1,7 @@
 #include "input/offset_file.h"
 
 #include "files/channel.h"
+#include "files/fail.h"
 #include "files/io.h"
 #include "model/channels.h"
 
@@ -31,6 +32,19 @@ offsets_read offsets_by_position(const offset_setup& s, const series_file& f,
   fio::close(ch::offsets);
   if (got != fio::eof) out.why = rd.why;
   return out;
+}
+
+bool holds_flawed_offset(const offset_setup& s, std::string_view path) {
+  try {
+    fio::run_channels channels;
+    fio::open_in(ch::offsets, path);
+    offset_reader rd = reader_for(s);
+    offset_entry e;
+    while (read_offset(rd, e) == fio::done)
+      if (!offset_flaw_of(rd, e).empty()) return true;
+  } catch (const fio::run_end&) {
+  }
+  return false;
 }
 
 offset_mismatch offsets_by_id(const offset_setup& s, const series_file& f, std::string_view path,

@@ -25,6 +25,12 @@ struct offsets_read {
 offsets_read offsets_by_position(const offset_setup& s, const series_file& f,
                                  std::string_view path, offset_row row);
 
+// Whether the file (at path) holds, before an entry that cannot be read, an
+// entry that cannot be right (offset_check.h), whatever series it would go
+// to. A file that cannot be opened holds none: its pair reports it. Meant
+// for a plain file, which can be read again.
+bool holds_flawed_offset(const offset_setup& s, std::string_view path);
+
 struct offset_mismatch {
   int32_t bad_line = 0;            // a line that cannot be read, or 0
   std::string why;                 // what is wrong with it

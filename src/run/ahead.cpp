@@ -1,20 +1,10 @@
 #include "run/ahead.h"
 
-#include <sys/stat.h>
-
 #include "files/channel.h"
 #include "files/fail.h"
+#include "files/kept.h"
 #include "files/records.h"
 #include "files/io.h"
-
-namespace {
-
-bool plain_file(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-}  // namespace
 
 void pair_ahead::read(job& j) {
   // The console's input is the dialogue's: reading takes none of it.
@@ -35,7 +25,7 @@ void pair_ahead::start(const pair_spec& spec, pair_front& front,
   drop();
   if (seat_ >= pool_.size()) return;
   for (const std::string& in : inputs)
-    if (!plain_file(in)) return;
+    if (!fio::reads_again(in)) return;
   job_ = std::make_unique<job>();
   job_->spec = &spec;
   job_->front = &front;

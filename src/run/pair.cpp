@@ -1,6 +1,7 @@
 #include "run/pair.h"
 
 #include "files/fail.h"
+#include "files/kept.h"
 #include "input/offset_file.h"
 #include "input/offsets.h"
 #include "input/series.h"
@@ -130,6 +131,24 @@ void check_ids(const options& o, const std::vector<pair_files>& pairs) {
     if (!why.empty()) all += (all.empty() ? "" : "\n") + why;
   }
   if (!all.empty()) fio::stop(all, 1);
+}
+
+void check_positions(const options& o, const std::vector<pair_files>& pairs) {
+  const offset_setup s = offsets_of(o);
+  // Every whole number is a pith estimate that may be right.
+  if (s.method == offset_method::pith || s.ids || offsets_per_series(o)) return;
+  for (size_t k = 0; k < pairs.size(); k++) {
+    const pair_files& f = pairs[k];
+    // A pipe is read once, by its pair.
+    if (!fio::reads_again(f.rw) || !fio::reads_again(f.offsets) || !holds_flawed_offset(s, f.offsets))
+      continue;
+    // Whether the entry is a series' is known from the series.
+    const series_file rw = read_series(f.rw, shown_name(f.rw), nullptr, nullptr, true);
+    const offsets_read got = offsets_by_position(s, rw, f.offsets, nullptr);
+    if (!got.flaw.found()) continue;
+    if (k == 0) return;
+    fio::stop(" File " + flaw_message(f.offsets, got.flaw), 1);
+  }
 }
 
 void process_pair(const options& o, const pair_files& f, pair_outcome& out, const pair_threads& t) {

@@ -36,6 +36,12 @@ offset_setup offsets_of(const options& o);
 // for each pair that does not match, when any does not.
 void check_ids(const options& o, const std::vector<pair_files>& pairs);
 
+// Offsets read by position: a number that cannot be right in a pair after
+// the first ends the run before anything is written, with the line the
+// pair would give (the first pair, before which nothing is written, gives
+// it in its turn, after its warnings).
+void check_positions(const options& o, const std::vector<pair_files>& pairs);
+
 // Prints nothing: the warnings go to the outcome's report, also those met
 // before an error stop, which the caller shows first (they are filed as the
 // stop leaves); of one kind in one file the first five, then a line with the

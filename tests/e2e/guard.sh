@@ -66,6 +66,7 @@ declare -A contents=(
   [nan]='   NaN\n'
   [inf]='  -Inf\n'
   [neg]='  -3.5\n'
+  [one]='  20.0\n'
   [negdist]='  -5.0\n'
   [bakker0]='  5  10.0   0.0\n'
   [bakkerneg]='  5  -1.0  20.0\n'
@@ -107,6 +108,11 @@ batch_cases=(
   "--bakker --format (i3,2f6.1) a.rw a.bk|a.rw a.bk<<bakker0||1| File a.bk, line 1 (series 1, A01): the diameter is 0 cm, and Bakker's method scales the core to it"
   "--bakker --format (i3,2f6.1) a.rw a.bk|a.rw a.bk<<bakkerneg||1| File a.bk, line 1 (series 1, A01): the distance to the pith is negative (-1 mm)"
   "--bakker --match-ids --format (i3,2f6.1) a.rw a.bk|a.rw a.bk<<bakkerids||1| File a.bk, line 2 (series 1, A01): the diameter is negative (-2 cm)"
+  # In a later pair: found before the first pair is written, on any number of threads.
+  "--diameter --format (f6.1) a.rw a.di b.rw b.di|a.rw b.rw a.di<<neg b.di<<nan||1| File a.di, line 1 (series 1, A01): the diameter is negative (-3.5 cm)"
+  "--diameter --format (f6.1) --csv a.rw a.di b.rw b.di c.rw b.di|a.rw<<two b.rw c.rw a.di<<second b.di<<nan||1| File a.di, line 2 (series 2, A02): the diameter is not a number"
+  "--diameter --format (f6.1) --csv --jobs 4 a.rw a.di b.rw b.di c.rw c.di|a.rw b.rw c.rw a.di<<one b.di<<one c.di<<inf||1| File c.di, line 1 (series 1, A01): the diameter is infinite"
+  "--distance --format (f6.1) --output-dir out a.rw a.ds b.rw b.ds|a.rw b.rw a.ds<<one b.ds<<negdist||1| File b.ds, line 1 (series 1, A01): the distance to the pith is negative (-5 mm)"
   # Lines and columns that are read on from, each warned of once.
   "--pith --format (i2) --quiet a.rw a.pi|a.rw<<letter a.pi||0|lorvak: warning: a.rw, series 1, A01: line 2 is no decade line: read as a title; the values after it are dated 10 years early"
   "--pith --format (i2) --quiet a.rw a.pi|a.rw<<letters a.pi||0|lorvak: warning: a.rw, series 1, A01: line 2 and 1 later lines are no decade lines: read as titles; the values after them are dated 10 to 20 years early"
