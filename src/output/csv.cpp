@@ -51,50 +51,52 @@ void series_csv(line_sink& out, const std::string& file, const pair_data& p,
   }
 }
 
-void means_csv(const std::string& path, const std::vector<export_pair_row>& pairs, bool trees) {
+void means_rows(line_sink& out, const export_pair_row& pr, bool trees) {
+  std::string line;
+  const export_means& m = *pr.m;
+  for (int32_t y = m.first_year; y <= m.last_year; y++) {
+    const size_t j = size_t(y - m.first_year);
+    line.clear();
+    csv_text(line, pr.file);
+    line += ',';
+    csv_number(line, y);
+    line += ',';
+    csv_number(line, m.depth[j]);
+    line += ',';
+    if (m.depth[j] > 0) {
+      csv_number(line, m.rw[j]);
+      line += ',';
+      csv_number(line, m.ba[j]);
+    } else {
+      line += ',';
+    }
+    line += ',';
+    if (m.bai_count[j] > 0) csv_number(line, m.bai[j]);
+    line += ',';
+    if (m.bai_count[j] > 0) csv_number(line, m.bai_biweight[j]);
+    line += ',';
+    csv_number(line, m.bai_count[j]);
+    if (trees) {
+      const over_trees* t = pr.trees;
+      const int64_t k = t ? int64_t(y) - t->first : -1;
+      const bool in = t && k >= 0 && k < int64_t(t->trees.size());
+      line += ',';
+      csv_number(line, in ? t->trees[size_t(k)] : 0);
+      line += ',';
+      if (in && t->bai_trees[size_t(k)] > 0) csv_number(line, t->bai_cm2[size_t(k)]);
+      line += ',';
+      csv_number(line, in ? t->bai_trees[size_t(k)] : 0);
+    }
+    out.put(line);
+  }
+}
+
+void means_csv(const std::string& path, const spooled_lines& rows, bool trees) {
   // Replaced together with the summary files it stands beside.
   channel_lines out(ch::csv, path, fio::held);
   out.put(std::string("file,year,sample_depth,mean_ring_width_mm,mean_basal_area_cm2,mean_bai_cm2,"
                       "biweight_bai_cm2,bai_series") +
           (trees ? ",trees,tree_mean_bai_cm2,bai_trees" : ""));
-  std::string line;
-  for (const export_pair_row& pr : pairs) {
-    const export_means& m = *pr.m;
-    for (int32_t y = m.first_year; y <= m.last_year; y++) {
-      const size_t j = size_t(y - m.first_year);
-      line.clear();
-      csv_text(line, pr.file);
-      line += ',';
-      csv_number(line, y);
-      line += ',';
-      csv_number(line, m.depth[j]);
-      line += ',';
-      if (m.depth[j] > 0) {
-        csv_number(line, m.rw[j]);
-        line += ',';
-        csv_number(line, m.ba[j]);
-      } else {
-        line += ',';
-      }
-      line += ',';
-      if (m.bai_count[j] > 0) csv_number(line, m.bai[j]);
-      line += ',';
-      if (m.bai_count[j] > 0) csv_number(line, m.bai_biweight[j]);
-      line += ',';
-      csv_number(line, m.bai_count[j]);
-      if (trees) {
-        const over_trees* t = pr.trees;
-        const int64_t k = t ? int64_t(y) - t->first : -1;
-        const bool in = t && k >= 0 && k < int64_t(t->trees.size());
-        line += ',';
-        csv_number(line, in ? t->trees[size_t(k)] : 0);
-        line += ',';
-        if (in && t->bai_trees[size_t(k)] > 0) csv_number(line, t->bai_cm2[size_t(k)]);
-        line += ',';
-        csv_number(line, in ? t->bai_trees[size_t(k)] : 0);
-      }
-      out.put(line);
-    }
-  }
+  rows.replay(out);
   out.close();
 }

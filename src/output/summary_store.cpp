@@ -1,18 +1,12 @@
 #include "output/summary_store.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
-#include "files/fail.h"
 #include "model/channels.h"
 
 summary_store::summary_store(size_t memory_bound) : bound_(memory_bound) {}
 
-summary_store::~summary_store() {
-  if (scratch_) std::fclose(scratch_);
-}
+summary_store::~summary_store() = default;
 
 void summary_store::add(const pair_summary& p) {
   kept k{p.name, p.first, p.last, {}, -1};
@@ -29,30 +23,21 @@ void summary_store::add(const pair_summary& p) {
   }
   held_ += k.means.size() * sizeof(float);
   pairs_.push_back(std::move(k));
-  if (scratch_)
+  if (scratch_.is_open())
     write_out(pairs_.back());
   else if (held_ > bound_)
     spill();
 }
 
 void summary_store::spill() {
-  scratch_ = std::tmpfile();
   // Where no scratch file can be made the means stay in memory.
-  if (!scratch_) return;
+  if (!scratch_.open()) return;
   for (kept& p : pairs_) write_out(p);
 }
 
 void summary_store::write_out(kept& p) {
   const size_t bytes = p.means.size() * sizeof(float);
-  const char* s = reinterpret_cast<const char*>(p.means.data());
-  for (size_t done = 0; done < bytes;) {
-    const ssize_t n = ::pwrite(fileno(scratch_), s + done, bytes - done, off_t(end_ + int64_t(done)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fio::fail_os(n < 0 ? errno : ENOSPC, "WRITE", ch::ba);
-    done += size_t(n);
-  }
-  p.at = end_;
-  end_ += int64_t(bytes);
+  p.at = scratch_.append(p.means.data(), bytes, ch::ba);
   held_ -= bytes;
   std::vector<float>().swap(p.means);
 }
@@ -64,13 +49,5 @@ void summary_store::fetch(int32_t k, int32_t from, int32_t to, float* out) const
     std::memcpy(out, p.means.data() + skip, count * sizeof(float));
     return;
   }
-  char* d = reinterpret_cast<char*>(out);
-  const size_t bytes = count * sizeof(float);
-  const off_t at = off_t(p.at + int64_t(skip * sizeof(float)));
-  for (size_t done = 0; done < bytes;) {
-    const ssize_t n = ::pread(fileno(scratch_), d + done, bytes - done, at + off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fio::fail_os(n < 0 ? errno : EIO, "READ", ch::ba);
-    done += size_t(n);
-  }
+  scratch_.read(p.at + int64_t(skip * sizeof(float)), out, count * sizeof(float), ch::ba);
 }

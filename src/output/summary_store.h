@@ -5,8 +5,8 @@
 // a run of any number of pairs keeps no more than the bound in memory.
 #pragma once
 #include <cstdint>
-#include <cstdio>
 #include <vector>
+#include "files/scratch.h"
 #include "model/summary.h"
 
 class summary_store {
@@ -44,6 +44,5 @@ class summary_store {
   std::vector<kept> pairs_;
   int32_t first_ = 99999, last_ = -99999;
   size_t held_ = 0, bound_;
-  std::FILE* scratch_ = nullptr;
-  int64_t end_ = 0;
+  fio::scratch_file scratch_;
 };

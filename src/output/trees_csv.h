@@ -12,5 +12,8 @@ struct file_trees {
 
 // file,tree,year,cores,radius_cm,basal_area_cm2,bai_cm2: the means are empty
 // where no core of the tree has a ring, the increment where none has a
-// measured one.
+// measured one. The heading, a file's rows (put as its pair is done), and
+// the whole file.
+void trees_heading(line_sink& out);
+void trees_rows(line_sink& out, const file_trees& f);
 void trees_csv(line_sink& out, const std::vector<file_trees>& files);

@@ -59,20 +59,16 @@ int batch(const options& given, runtime& rt) {
     guard(lists, f.pairs, batch_outputs(o, f, o.plots_dir.empty() ? nullptr : &ids));
   }
   fio::keep_inputs(false);
-  // What the summary files and means.csv need of each pair: its own years.
+  // What the summary files need of each pair: its own years; the rows of
+  // means.csv and trees.csv, made as each pair is done.
   summary_store summaries;
-  std::vector<export_means> means;
-  // With trees: each pair's, for trees.csv, and the means over them.
-  std::vector<file_trees> trees;
-  std::vector<over_trees> over;
+  spooled_lines means(ch::csv), trees(ch::csv);
   progress shown(int32_t(f.pairs.size()), !o.quiet && isatty(2));
   work_pairs(o, f.pairs, rt, [&](int32_t k, pair_outcome& out) {
     summaries.add(out.summary);
-    if (o.csv) means.push_back(std::move(out.means));
-    if (o.csv && o.trees) {
-      trees.push_back({f.pairs[size_t(k - 1)].rw, std::move(out.trees)});
-      over.push_back(std::move(out.over));
-    }
+    const std::string& rw = f.pairs[size_t(k - 1)].rw;
+    if (o.csv) means_rows(means, {rw, &out.means, o.trees ? &out.over : nullptr}, o.trees);
+    if (o.csv && o.trees) trees_rows(trees, {rw, std::move(out.trees)});
     if (!o.quiet) {
       const pair_files& pf = f.pairs[size_t(k - 1)];
       const pair_report& rep = out.report;
@@ -86,10 +82,7 @@ int batch(const options& given, runtime& rt) {
   fio::close(ch::bai);
   fio::close(ch::rrw);
   if (o.csv) {
-    std::vector<export_pair_row> rows;
-    for (size_t k = 0; k < means.size(); k++)
-      rows.push_back({f.pairs[k].rw, &means[k], o.trees ? &over[k] : nullptr});
-    means_csv(means_path(o.output_dir), rows, o.trees);
+    means_csv(means_path(o.output_dir), means, o.trees);
     if (o.trees) trees_file(trees_path(o.output_dir), trees);
   }
   std::string csvs;

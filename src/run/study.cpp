@@ -142,8 +142,9 @@ void study_csv(const pair_data& p, const std::vector<std::string>& trees, const 
   write_csv(trees_wide_path(f.result), [&](line_sink& s) { wide_csv(s, tree_columns(out.trees)); });
 }
 
-void trees_file(const std::string& path, const std::vector<file_trees>& files) {
+void trees_file(const std::string& path, const spooled_lines& rows) {
   channel_lines out(ch::csv, path, fio::held);
-  trees_csv(out, files);
+  trees_heading(out);
+  rows.replay(out);
   out.close();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 #include "input/offsets_table.h"
 #include "model/pair.h"
+#include "output/spooled_lines.h"
 #include "output/trees_csv.h"
 #include "run/files.h"
 #include "run/options.h"
@@ -44,4 +45,4 @@ void study_csv(const pair_data& p, const std::vector<std::string>& trees, const 
                bool with_trees, pair_outcome& out);
 
 // trees.csv beside the summary files, replaced with them.
-void trees_file(const std::string& path, const std::vector<file_trees>& files);
+void trees_file(const std::string& path, const spooled_lines& rows);

@@ -6,9 +6,10 @@ same years), the pairs' spans spread over the years 1800 to 1999, read through l
 under names of their own), worked with --jobs 4. Its peak memory, as GNU
 time's -v reports it, must stay under 64 MiB, and what it grows by from a
 quarter of the job to the whole must be no more than each further pair's
-means over its own span of years (the summary files' and, with --csv,
-means.csv's) and a little for its names: a run that kept every pair's whole
-calendar, or anything of a pair once its files are written, fails. The
+means over its own span of years (the summary files') and a little for its
+names, and with --csv the 4 MiB of means.csv's rows that are held before
+they go to a scratch file: a run that kept every pair's whole calendar, or
+anything of a pair once its files are written, fails. The
 summary files must hold a column for every pair and a row for every year.
 
 Under the sanitizers (LORVAK_SANITIZED set) the memory is not measured.
@@ -131,8 +132,9 @@ def main():
     with tempfile.TemporaryDirectory() as d:
         first, last = make_job(d)
         # The means kept of a pair: three quantities a year for the summary
-        # files; with --csv also means.csv's three and its two counts.
-        for extra, values in (([], 3), (["--csv"], 3 + 5)):
+        # files; with --csv, means.csv's rows held up to their bound besides.
+        plain = None
+        for extra, held in (([], 0), (["--csv"], 4 << 20)):
             label = " ".join(["--jobs 4"] + extra)
             quarter = peak_kb(d, PAIRS // 4, extra)
             whole = peak_kb(d, PAIRS, extra)
@@ -146,10 +148,16 @@ def main():
             if whole >= LIMIT_KB:
                 fail("%s: %d pairs peak at %.1f MiB, not under 64 MiB" % (label, PAIRS, whole / 1024))
             more = PAIRS - PAIRS // 4
-            allowed = more * (values * 4 * YEARS + NAMES_BYTES) / 1024
+            allowed = (more * (3 * 4 * YEARS + NAMES_BYTES) + held) / 1024
             if whole - quarter > allowed:
                 fail("%s: %d more pairs add %.1f MiB, more than the %.1f MiB their means and names need" %
                      (label, more, (whole - quarter) / 1024, allowed / 1024))
+            # The CSV files add their held rows and their writers' buffers
+            # (4 MiB), not a share of every pair.
+            if plain is not None and whole - plain > (held + (4 << 20)) / 1024:
+                fail("%s: %d pairs peak %.1f MiB above the run without it" %
+                     (label, PAIRS, (whole - plain) / 1024))
+            plain = whole
     if failures:
         sys.exit(1)
     print("ok")

@@ -41,7 +41,9 @@ void write_group(const std::string& dir) {
   fio::close(ch::ba);
   fio::close(ch::bai);
   fio::close(ch::rrw);
-  means_csv(dir.empty() ? "means.csv" : dir + "/means.csv", {{"site.rwl", &m}});
+  spooled_lines rows(ch::csv);
+  means_rows(rows, {"site.rwl", &m});
+  means_csv(dir.empty() ? "means.csv" : dir + "/means.csv", rows);
   fio::commit_held();
 }
 
