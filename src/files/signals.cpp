@@ -70,6 +70,7 @@ void on_signal(int sig) {
     for (;;) ::pause();
   stop_writing();
   remove_temps();
+  remove_made_dirs();
   stop_speaking();
   before_end_text();
   const char* name = sig == SIGINT ? "SIGINT" : sig == SIGTERM ? "SIGTERM" : "SIGHUP";

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace fio {
@@ -246,6 +247,28 @@ void forget(kept_file& k) {
   leave(k.slot);
   k.slot = -1;
   k.link.clear();
+}
+
+namespace {
+
+constexpr int max_dirs = 64;
+char made_dirs[max_dirs][max_path];
+std::atomic<int> dirs_made{0};
+std::mutex made_lock;  // pairs on several threads make directories
+
+}  // namespace
+
+void note_made_dir(const std::string& path) {
+  std::lock_guard<std::mutex> hold(made_lock);
+  const int at = dirs_made.load();
+  if (at >= max_dirs || path.size() >= max_path) return;
+  std::memcpy(made_dirs[at], path.c_str(), path.size() + 1);
+  // Counted once whole, for the signal path that reads it.
+  dirs_made.store(at + 1);
+}
+
+void remove_made_dirs() noexcept {
+  for (int i = dirs_made.load(); i-- > 0;) ::rmdir(made_dirs[i]);
 }
 
 void remove_temps() noexcept {

@@ -84,4 +84,12 @@ void forget(kept_file& k);
 // while other threads stage and commit.
 void remove_temps() noexcept;
 
+// A directory the run made for its files (made inside a writing stretch,
+// as files are). remove_made_dirs removes, the last made first, those that
+// are empty, so that a run that completed no file leaves none of them,
+// however it ends; safe in a signal handler, after remove_temps. A run
+// makes a few; past 64 of them the rest are left as they are.
+void note_made_dir(const std::string& path);
+void remove_made_dirs() noexcept;
+
 }  // namespace fio

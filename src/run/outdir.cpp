@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
-#include <vector>
 
 #include "files/fail.h"
 #include "files/whole.h"
@@ -14,24 +13,13 @@
 
 namespace {
 
-// The directories this process made, in the order made; pairs on several
-// threads make them.
-std::mutex made_lock;
-std::vector<std::string>& made() {
-  static std::vector<std::string> dirs;
-  return dirs;
-}
-
-// At the end, the deepest first; a directory that holds anything stays.
-void remove_empty() {
-  std::lock_guard<std::mutex> hold(made_lock);
-  for (auto d = made().rbegin(); d != made().rend(); ++d) ::rmdir(d->c_str());
-}
+// At the end, the last made first; a directory that holds anything stays.
+void remove_empty() { fio::remove_made_dirs(); }
 
 void note_made(const std::string& dir) {
-  std::lock_guard<std::mutex> hold(made_lock);
-  if (made().empty()) std::atexit(remove_empty);
-  made().push_back(dir);
+  static std::once_flag at_exit;
+  std::call_once(at_exit, [] { std::atexit(remove_empty); });
+  fio::note_made_dir(dir);
 }
 
 }  // namespace
