@@ -2,6 +2,7 @@
 // input and items -> fields -> record on output.
 #include "files/io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <span>
@@ -25,8 +26,9 @@ bool all_blank(const char* s, int32_t n) {
   return true;
 }
 
-// Longest output record; far beyond any record the program writes.
-constexpr int32_t max_out = 1 << 20;
+// Longest output record: a Column heading of well over a million series,
+// and a bound for a format that would repeat without end.
+constexpr int32_t max_out = 64 << 20;
 
 // Widths a descriptor takes when it is written without one.
 void defaults(edit& e, const item& it) {
@@ -199,7 +201,7 @@ struct out_stmt final : record_ops {
       return nullptr;
     }
     int32_t end = pos + w;
-    if (size_t(end) > buf.size()) buf.resize(size_t(end) * 2);
+    if (size_t(end) > buf.size()) buf.resize(std::min(size_t(end) * 2, size_t(max_out)));
     if (pos > len) std::memset(&buf[size_t(len)], ' ', size_t(pos - len));
     char* at = &buf[size_t(pos)];
     pos = end;

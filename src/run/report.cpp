@@ -46,6 +46,14 @@ line_writer out(1), err(2);
 
 fio::item text(const std::string& s) { return fio::txt(s.data(), int32_t(s.size())); }
 
+// A count or a year in four columns as I4 writes it, and in as many as it
+// needs where four are too few (10,000 series, years before -999), where I4
+// would write asterisks.
+std::string four(int32_t v) {
+  std::string s = std::to_string(v);
+  return s.size() < 4 ? std::string(4 - s.size(), ' ') + s : s;
+}
+
 }  // namespace
 
 void say(const fio::program& f, fio::items list) {
@@ -60,12 +68,12 @@ void warn(const std::string& what) {
 void report_pair(int32_t series, int32_t first, int32_t last, const std::string& rw,
                  const std::string& result, int32_t plots) {
   std::string more = plots < 0 ? "" : ", " + std::to_string(plots) + (plots == 1 ? " plot" : " plots");
+  const std::string n = four(series), from = four(first), to = four(last);
   if (series > 0)
-    say(fio::fixed<"(i4,' series ',i4,'-',i4,2x,a,' -> ',a,a)">(),
-        {it(series), it(first), it(last), text(rw), text(result), text(more)});
+    say(fio::fixed<"(a,' series ',a,'-',a,2x,a,' -> ',a,a)">(),
+        {text(n), text(from), text(to), text(rw), text(result), text(more)});
   else
-    say(fio::fixed<"(i4,' series',12x,a,' -> ',a,a)">(),
-        {it(series), text(rw), text(result), text(more)});
+    say(fio::fixed<"(a,' series',12x,a,' -> ',a,a)">(), {text(n), text(rw), text(result), text(more)});
 }
 
 void report_summary(const std::string (&names)[3], const std::string& means) {

@@ -333,11 +333,44 @@ def years_before_ad(root, layout):
     check_summary(os.path.join(work, "out"), [big_rows], "years " + layout)
 
 
+def past_a_megabyte(root, count):
+    """A Column heading of more than 1 MiB (35 characters a series): one
+    record, every row one record, the first and the last hundred series as
+    each hundred alone gives them, and the console's count of series."""
+    rng = random.Random(count)
+    work = os.path.join(root, "heading-%d" % count)
+    os.makedirs(work)
+    all_series = [random_series(rng, "S%07d" % j, 1950 + j % 5, 1958 + j % 7) for j in range(count)]
+    write_pair(work, "big", all_series)
+    console = run(work, ["--pith", "--format", "(i3)", "--output-dir", "out", "big.rwl", "big.pth"]).stdout.decode()
+    want = "%d series 1950-1964  big.rwl -> out/big_BAI" % count
+    if console.splitlines()[:1] != [want]:
+        fail("heading-%d: console %r, not %r" % (count, console[:200], want))
+    if not os.path.exists(os.path.join(work, "out", "big_BAI")):
+        return
+    big = column_result(os.path.join(work, "out", "big_BAI"))
+    for p in (0, count - 100):
+        name = "piece%d" % p
+        with open(os.path.join(work, name + ".rwl"), "w") as f:
+            for sid, first, vals in all_series[p:p + 100]:
+                f.write(decade_series(sid, first, vals))
+        with open(os.path.join(work, name + ".pth"), "w") as f:
+            for j in range(p, p + 100):
+                f.write("%3d\n" % (j % 17))
+        run(work, ["--pith", "--format", "(i3)", "--output-dir", "pieces", name + ".rwl", name + ".pth"])
+        piece = column_result(os.path.join(work, "pieces", name + "_BAI"))
+        for key, cells in piece.items():
+            if big.get(key) != cells:
+                fail("heading-%d: %s %d: %r, alone %r" % (count, key[0].strip(), key[1], big.get(key), cells))
+                return
+
+
 def main():
     root = tempfile.mkdtemp()
     try:
         many_series(root, 1200, "series-1200")
         many_series(root, 5000, "series-5000")
+        past_a_megabyte(root, 40000)
         many_pairs(root, 300)
         years_before_ad(root, "decade")
         years_before_ad(root, "csv")

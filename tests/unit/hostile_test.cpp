@@ -65,7 +65,9 @@ TEST(hostile_format, endless_output_fails_with_a_report) {
             "? Format repeats without transferring data");
   EXPECT_EQ(write_report("(2000000000(2000000000(1x)))", {it(v)}),
             "? Format repeats without transferring data");
-  EXPECT_EQ(write_report("(2000000000('abc'))", {}), "? Output record too long");
+  // Literals without end are steps without data long before the record's bound.
+  EXPECT_EQ(write_report("(2000000000('abc'))", {}), "? Format repeats without transferring data");
+  EXPECT_EQ(write_report("(67108860x,'abcdefgh')", {}), "? Output record too long");
   EXPECT_EQ(write_report("(t2000000000,i1)", {it(v)}), "? Output record too long");
   EXPECT_EQ(write_report("(3(/),i1)", {it(v)}), "done");
 }
