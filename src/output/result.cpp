@@ -8,6 +8,7 @@
 #include "files/io.h"
 #include "output/decade_out.h"
 #include "output/paths.h"
+#include "output/year_edit.h"
 #include "output/rows.h"
 #include "model/channels.h"
 
@@ -67,7 +68,7 @@ void column(const pair_data& p, row_crew* rows) {
   // The row format carries the count of fields: 3 per series.
   char count[16];
   std::snprintf(count, sizeof count, "%4d", 3 * n);
-  const fio::program row = fio::compile("(1x,i4," + std::string(count) + "f11.6)");
+  const fio::program row = fio::compile("(" + year_edit(p.rw.first, 5) + "," + std::string(count) + "f11.6)");
   column_rows(p, p.rw.first, p.rw.last, row, rows);
 }
 

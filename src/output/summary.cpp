@@ -6,6 +6,7 @@
 #include "files/io.h"
 #include "model/channels.h"
 #include "output/paths.h"
+#include "output/year_edit.h"
 
 std::string summary_path(int32_t q, std::string_view dir) { return in_dir(dir, summary_files[q - 1]); }
 
@@ -18,7 +19,7 @@ void summary(const summary_store& pairs, std::string_view dir, size_t block_valu
   // A record holds every pair, however many there are.
   const std::string count = std::to_string(n > 100 ? n : 100);
   const fio::program heading = fio::compile("(1x,'Year'," + count + "(1x,a12))");
-  const fio::program row_format = fio::compile("(1x,i5," + count + "f12.6)");
+  const fio::program row_format = fio::compile("(" + year_edit(first, 6) + "," + count + "f12.6)");
   // Replaced together, by the run's commit_held after their closes.
   for (int32_t q = 1; q <= 3; q++) fio::open_out(unit[q - 1], summary_path(q, dir), fio::held);
   for (int32_t u : unit) fio::write(u, heading, {fio::run(names.data(), n)});

@@ -60,6 +60,21 @@ std::string by_id(const offset_setup& s, const series_file& rw, const pair_files
   return m.none() ? "" : " File " + mismatch_message(s, rw, f.rw, f.offsets, m);
 }
 
+// The decade layout gives a line's first year four columns: a series whose
+// increments reach past them cannot be written in it, and is refused before
+// any of the pair's files is.
+void decade_years_fit(const series_file& rw, const pair_files& f) {
+  for (size_t i = 0; i < rw.all.size(); i++) {
+    const series& s = rw.all[i];
+    if (s.rings() < 2 || (s.first + 1 >= -999 && s.last() <= 9999)) continue;
+    std::string id(s.id.trim());
+    fio::stop(" File " + f.rw + " (series " + std::to_string(i + 1) + (id.empty() ? "" : ", " + id) +
+                  "): its increments run from " + std::to_string(s.first + 1) + " to " + std::to_string(s.last()) +
+                  ", and the decade layout's year columns hold -999 to 9999: use --layout column",
+              1);
+  }
+}
+
 // A batch run's part in the pair: its warnings, its messages, its files.
 class batch_front final : public pair_front {
  public:
@@ -87,6 +102,7 @@ class batch_front final : public pair_front {
   void before_writing(const pair_data& p) override {
     result_notes(p, f_, notes_);
     file_notes();
+    if (o_.layout == result_layout::decade) decade_years_fit(p.rw, f_);
     make_dirs(o_.output_dir);
   }
 

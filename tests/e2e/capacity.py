@@ -100,7 +100,7 @@ def column_result(path):
         if len(row) != 5 + 33 * n:
             fail("%s: a row of %d characters for %d series" % (path, len(row), n))
             return out
-        year = int(row[1:5])
+        year = int(row[0:5])
         for i in range(n):
             cells = row[5 + 33 * i:5 + 33 * (i + 1)]
             out[(ids[i], year)] = (cells[0:11], cells[11:22], cells[22:33])
@@ -122,7 +122,7 @@ def summary(path):
         if len(row) != 6 + 12 * n:
             fail("%s: a row of %d characters for %d pairs" % (path, len(row), n))
             return out, n
-        year = int(row[1:6])
+        year = int(row[0:6])
         for k in range(n):
             out[(k, year)] = row[6 + 12 * k:18 + 12 * k]
     return out, n
@@ -284,11 +284,15 @@ def many_pairs(root, count):
 
 
 def years_before_ad(root, layout):
-    """Series from -500 to 2050 against each series alone, moved into 1..2100."""
+    """Series from -500 to 2050 against each series alone, moved into 1..2100;
+    in the CSV layout, which has room for them, from -1500: years of five
+    characters in the Column result's year column."""
     rng = random.Random(500)
     work = os.path.join(root, "years-" + layout)
     os.makedirs(work)
     spans = [(-500, 1000), (-120, 600), (-9, 0), (0, 10), (500, 2050), (1, 2050 - 700)]
+    if layout == "csv":
+        spans.append((-1500, -300))
     series = [random_series(rng, "Y%d" % j, a, b) for j, (a, b) in enumerate(spans)]
     if layout == "decade":
         write_pair(work, "long", series)
@@ -328,7 +332,7 @@ def years_before_ad(root, layout):
             fail("years %s: %s in the CSV file differs from its run alone" % (layout, sid))
     compare_series(big, pieces, shift, "years " + layout)
     years = sorted(int(r["year"]) for r in big_rows)
-    if years[0] != -500 or years[-1] != 2050:
+    if years[0] != min(a for a, _ in spans) or years[-1] != 2050:
         fail("years %s: the CSV file runs from %d to %d" % (layout, years[0], years[-1]))
     check_summary(os.path.join(work, "out"), [big_rows], "years " + layout)
 

@@ -76,6 +76,7 @@ declare -A contents=(
   [letter]='A01     1901   100   120   130   140   150   160   170   180   190\nA01     1910   100   1x0   120   130   140   150   160   170   180\nA01     1920   100   110   999\n'
   [letters]='A01     1905   100   120   130   140   150\nA01     1910   100   1x0   120   130   140   150   160   170   180\nA01     1920   100   1y0   120   130   140   150   160   170   180\nA01     1930   100   110   999\n'
   [empty]='Year,A01,B02\n1901,1.5,\n1902,1.6,\n'
+  [bc]='Year,A01\n-1105,1.5\n-1104,1.5\n-1103,1.5\n'
   [pis]=' 2\n 3\n'
   [bad]=' x\n'
 )
@@ -113,6 +114,8 @@ batch_cases=(
   "--diameter --format (f6.1) --csv a.rw a.di b.rw b.di c.rw b.di|a.rw<<two b.rw c.rw a.di<<second b.di<<nan||1| File a.di, line 2 (series 2, A02): the diameter is not a number"
   "--diameter --format (f6.1) --csv --jobs 4 a.rw a.di b.rw b.di c.rw c.di|a.rw b.rw c.rw a.di<<one b.di<<one c.di<<inf||1| File c.di, line 1 (series 1, A01): the diameter is infinite"
   "--distance --format (f6.1) --output-dir out a.rw a.ds b.rw b.ds|a.rw b.rw a.ds<<one b.ds<<negdist||1| File b.ds, line 1 (series 1, A01): the distance to the pith is negative (-5 mm)"
+  # Years the decade layout's year columns cannot hold.
+  "--pith --format (i2) --layout decade a.csv a.pi|a.csv<<bc a.pi||1| File a.csv (series 1, A01): its increments run from -1104 to -1103, and the decade layout's year columns hold -999 to 9999: use --layout column"
   # Lines and columns that are read on from, each warned of once.
   "--pith --format (i2) --quiet a.rw a.pi|a.rw<<letter a.pi||0|lorvak: warning: a.rw, series 1, A01: line 2 is no decade line: read as a title; the values after it are dated 10 years early"
   "--pith --format (i2) --quiet a.rw a.pi|a.rw<<letters a.pi||0|lorvak: warning: a.rw, series 1, A01: line 2 and 1 later lines are no decade lines: read as titles; the values after them are dated 10 to 20 years early"
