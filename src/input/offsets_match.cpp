@@ -96,6 +96,7 @@ std::vector<std::vector<series_offsets>> match_offsets(const offsets_table& t,
         throw table_fault(where, line, "diameter_cm",
                           "series " + shown + ": the diameter is 0 cm, and Bakker's method scales the core to it");
       s.method = *m;
+      s.file_alone = !row;
       got.push_back(std::move(s));
     }
   }

@@ -18,6 +18,7 @@ struct series_offsets {
   std::optional<float> diameter_cm;
   float bark_cm = 0.0f;               // 0 when not given
   std::string tree;                   // empty: not given
+  bool file_alone = false;            // no row of the table: the ring-width file's own values
 };
 
 // The method a series' values call for: Bakker's where a diameter and a

@@ -19,6 +19,13 @@ struct noter {
   }
 };
 
+// Where a series' offsets come from, for its warnings: the ring-width file
+// for the values it records alone (no row of the offsets table gives any),
+// else the offset file or the table.
+const std::string& offsets_of_series(const pair_files& f, size_t k) {
+  return k < f.table_offsets.size() && f.table_offsets[k].file_alone ? f.rw : f.offsets;
+}
+
 }  // namespace
 
 void rw_notes(const series_file& rw, const pair_files& f, std::vector<note>& out) {
@@ -85,7 +92,7 @@ void offset_notes(const series_file& rw, const std::vector<offset>& offsets, con
     // In mm, as the radius in cm times 10: for a plain diameter the same test
     // as D * 10 < 2 * total, both sides doubled exactly.
     if (outer_radius(s, o) * 10.0f < total)
-      note("radius turning negative", f.offsets, i, id,
+      note("radius turning negative", offsets_of_series(f, k), i, id,
            o.under_bark ? "diameter under bark smaller than twice the total ring width: the "
                           "radius turns negative"
                         : "diameter smaller than twice the total ring width: the radius "
@@ -107,7 +114,7 @@ void result_notes(const pair_data& p, const pair_files& f, std::vector<note>& ou
     const int32_t missing = given ? given->pith_rings.value_or(0) : o.pith;
     const int32_t rings = s.rings();
     if (estimated && rings > 0 && missing > rings)
-      note("more rings missing to the pith than measured", f.offsets, i, s.id,
+      note("more rings missing to the pith than measured", offsets_of_series(f, k), i, s.id,
            std::to_string(missing) + " rings missing to the pith, more than its " +
                std::to_string(rings) + " measured rings: the part inside them is taken as wide as those " +
                std::to_string(rings));

@@ -55,6 +55,15 @@ alike both whole
 want="lorvak: warning: the offsets table partial.csv gives values that the ring-width files record too (the first: series FH03 of keys.fh): the table's are taken"
 [ "$(cat both.err)" = "$want" ] || fail "both: standard error: $(cat both.err)"
 grep -q ',02,bakker,' both/ridge_BAI.csv || fail "both: series 02 is not Bakker's"
+# A series the table has no row for answers for its own values: its warning
+# names the ring-width file, that of a series with a row the table.
+sed 's/MissingRingsBefore=3/MissingRingsBefore=9/' keys.fh > many.fh
+printf 'series,file,pith_rings,diameter_cm\nFH03,many.fh,12,40\n' > rows.csv
+run mixed --offsets rows.csv --offsets-from-file many.fh
+grep -q '^lorvak: warning: many.fh, series 2, FH02: 9 rings missing to the pith, more than its 4 measured rings' mixed.err ||
+  fail "mixed: no warning naming many.fh for FH02: $(cat mixed.err)"
+grep -q '^lorvak: warning: rows.csv, series 3, FH03: 12 rings missing to the pith, more than its 6 measured rings' mixed.err ||
+  fail "mixed: no warning naming rows.csv for FH03: $(cat mixed.err)"
 
 # The faults, each a stop of the input: the file (or the table) and the series.
 sed 's/BHD=28.4/BHD=0/' keys.fh > zero.fh
