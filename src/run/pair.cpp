@@ -67,9 +67,10 @@ void decade_years_fit(const series_file& rw, const pair_files& f) {
   for (size_t i = 0; i < rw.all.size(); i++) {
     const series& s = rw.all[i];
     if (s.rings() < 2 || (s.first + 1 >= -999 && s.last() <= 9999)) continue;
-    std::string id(s.id.trim());
+    const std::string id(s.id.trim());
+    const std::string years = std::to_string(s.first + 1) + " to " + std::to_string(s.last());
     fio::stop(" File " + f.rw + " (series " + std::to_string(i + 1) + (id.empty() ? "" : ", " + id) +
-                  "): its increments run from " + std::to_string(s.first + 1) + " to " + std::to_string(s.last()) +
+                  "): its increments run from " + years +
                   ", and the decade layout's year columns hold -999 to 9999: use --layout column",
               1);
   }
