@@ -4,7 +4,7 @@
 # complete, as after a stop; a directory that was there before stays. The
 # run is held with its first pair's files under way: it waits on standard
 # error, a pipe that is full, to show the pair's warning; the signal comes
-# then, and the pipe is read once the signal has been sent.
+# then, and the pipe is read once the signal has been taken.
 #   signal-dirs.sh PROGRAM
 set -u
 prog=$(realpath "$1")
@@ -19,6 +19,8 @@ mkdir kept
 
 try() {  # signal, the output directory, what must be left of it
   local sig=$1 dir=$2 want=$3 status
+  # Each try from the directory as it was, whatever an earlier one left.
+  rm -rf out kept/new
   mkfifo err.pipe
   (exec 5< err.pipe; while [ ! -e go ]; do sleep 0.01; done; cat <&5 > err.all) &
   local reader=$!
@@ -31,6 +33,12 @@ try() {  # signal, the output directory, what must be left of it
     sleep 0.005
   done
   kill -s "$sig" "$pid"
+  # The pipe is read once the signal is taken (its temporaries gone): read
+  # before, it would let the run go on to replace its files first.
+  for _ in $(seq 3000); do
+    ls -A "$dir" 2> /dev/null | grep -q '^\.a_BAI\.tmp' || break
+    sleep 0.005
+  done
   touch go
   wait "$pid"
   status=$?
