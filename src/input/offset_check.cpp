@@ -25,6 +25,10 @@ std::string negative(const char* what, float v, const char* unit) {
 
 constexpr const char* pith_distance = "distance to the pith";
 
+std::string negative_count(int32_t p) {
+  return p < 0 ? "the number of rings missing to the pith is negative (" + std::to_string(p) + ")" : "";
+}
+
 std::string first_of(std::initializer_list<std::string> whys) {
   for (const std::string& w : whys)
     if (!w.empty()) return w;
@@ -36,12 +40,12 @@ std::string first_of(std::initializer_list<std::string> whys) {
 std::string offset_flaw_of(const offset_reader& rd, const offset_entry& e) {
   switch (rd.kind) {
     case offset_method::pith:
-      return "";
+      return negative_count(e.pith);
     case offset_method::distance:
       return first_of({not_finite(pith_distance, e.distance), negative(pith_distance, e.distance, "mm")});
     case offset_method::bakker:
-      return first_of({not_finite(pith_distance, e.distance), negative(pith_distance, e.distance, "mm"),
-                       not_finite("diameter", e.diameter), negative("diameter", e.diameter, "cm"),
+      return first_of({negative_count(e.pith), not_finite(pith_distance, e.distance),
+                       negative(pith_distance, e.distance, "mm"), not_finite("diameter", e.diameter), negative("diameter", e.diameter, "cm"),
                        e.diameter == 0.0f
                            ? "the diameter is 0 cm, and Bakker's method scales the core to it"
                            : ""});

@@ -1,7 +1,8 @@
 // Offsets that cannot be right, whatever format they were read under: a
-// value that is not a number or is infinite, a negative distance to the
-// pith, a negative diameter, and for Bakker's method, which scales the core
-// to the diameter, a diameter of 0. Batch runs refuse them before any
+// negative number of rings missing to the pith, a value that is not a
+// number or is infinite, a negative distance to the pith, a negative
+// diameter, and for Bakker's method, which scales the core to the diameter,
+// a diameter of 0. Batch runs refuse them before any
 // computation; the dialogue computes from what it reads.
 #pragma once
 #include <cstdint>

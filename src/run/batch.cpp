@@ -50,7 +50,7 @@ int batch(const options& given, runtime& rt) {
   }
 
   if (o.match_ids) check_ids(o, f.pairs);
-  check_positions(o, f.pairs);
+  check_positions(o, f.pairs, rt.pool());
   if (table) match_table_offsets(t, f.pairs, o);
   // The trees the ring-width files record are known once they are read: the
   // files of the trees are checked then.

@@ -1,5 +1,7 @@
 #include "run/pair.h"
 
+#include <algorithm>
+
 #include "files/fail.h"
 #include "files/kept.h"
 #include "input/offset_file.h"
@@ -150,15 +152,28 @@ void check_ids(const options& o, const std::vector<pair_files>& pairs) {
   if (!all.empty()) fio::stop(all, 1);
 }
 
-void check_positions(const options& o, const std::vector<pair_files>& pairs) {
+void check_positions(const options& o, const std::vector<pair_files>& pairs, thread_pool& pool) {
   const offset_setup s = offsets_of(o);
-  // Every whole number is a pith estimate that may be right.
-  if (s.method == offset_method::pith || s.ids || offsets_per_series(o)) return;
+  if (s.ids || offsets_per_series(o)) return;
+  // The offset files looked at on the pool's threads, every seat-th pair
+  // each; a pipe is read once, by its pair.
+  std::vector<char> flawed(pairs.size(), 0);
+  const size_t seats = std::max<size_t>(1, std::min<size_t>(size_t(pool.size()), pairs.size()));
+  auto look = [&](size_t seat) {
+    for (size_t k = seat; k < pairs.size(); k += seats) {
+      const pair_files& f = pairs[k];
+      flawed[k] = fio::reads_again(f.rw) && fio::reads_again(f.offsets) && holds_flawed_offset(s, f.offsets);
+    }
+  };
+  if (pool.size() == 0) {
+    look(0);
+  } else {
+    for (size_t i = 0; i < seats; i++) pool.post(int32_t(i), [&look, i] { look(i); });
+    for (size_t i = 0; i < seats; i++) pool.wait(int32_t(i));
+  }
   for (size_t k = 0; k < pairs.size(); k++) {
+    if (!flawed[k]) continue;
     const pair_files& f = pairs[k];
-    // A pipe is read once, by its pair.
-    if (!fio::reads_again(f.rw) || !fio::reads_again(f.offsets) || !holds_flawed_offset(s, f.offsets))
-      continue;
     // Whether the entry is a series' is known from the series.
     const series_file rw = read_series(f.rw, shown_name(f.rw), nullptr, nullptr, true);
     const offsets_read got = offsets_by_position(s, rw, f.offsets, nullptr);

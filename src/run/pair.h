@@ -11,6 +11,7 @@
 #include "run/files.h"
 #include "run/options.h"
 #include "threads/fork_guard.h"
+#include "threads/pool.h"
 
 struct pair_report {
   int32_t series = 0;            // series read
@@ -40,7 +41,7 @@ void check_ids(const options& o, const std::vector<pair_files>& pairs);
 // the first ends the run before anything is written, with the line the
 // pair would give (the first pair, before which nothing is written, gives
 // it in its turn, after its warnings).
-void check_positions(const options& o, const std::vector<pair_files>& pairs);
+void check_positions(const options& o, const std::vector<pair_files>& pairs, thread_pool& pool);
 
 // Prints nothing: the warnings go to the outcome's report, also those met
 // before an error stop, which the caller shows first (they are filed as the

@@ -78,6 +78,8 @@ declare -A contents=(
   [empty]='Year,A01,B02\n1901,1.5,\n1902,1.6,\n'
   [bc]='Year,A01\n-1105,1.5\n-1104,1.5\n-1103,1.5\n'
   [pis]=' 2\n 3\n'
+  [pineg]='-4\n'
+  [bakkerpith]=' -3   5.0  20.0\n'
   [bad]=' x\n'
 )
 refused='under the READ format'
@@ -109,6 +111,9 @@ batch_cases=(
   "--bakker --format (i3,2f6.1) a.rw a.bk|a.rw a.bk<<bakker0||1| File a.bk, line 1 (series 1, A01): the diameter is 0 cm, and Bakker's method scales the core to it"
   "--bakker --format (i3,2f6.1) a.rw a.bk|a.rw a.bk<<bakkerneg||1| File a.bk, line 1 (series 1, A01): the distance to the pith is negative (-1 mm)"
   "--bakker --match-ids --format (i3,2f6.1) a.rw a.bk|a.rw a.bk<<bakkerids||1| File a.bk, line 2 (series 1, A01): the diameter is negative (-2 cm)"
+  "--pith --format (i2) a.rw a.pi|a.rw a.pi<<pineg||1| File a.pi, line 1 (series 1, A01): the number of rings missing to the pith is negative (-4)"
+  "--bakker --format (i3,2f6.1) a.rw a.bk|a.rw a.bk<<bakkerpith||1| File a.bk, line 1 (series 1, A01): the number of rings missing to the pith is negative (-3)"
+  "--pith --format (i2) --jobs 2 a.rw a.pi b.rw b.pi|a.rw b.rw a.pi b.pi<<pineg||1| File b.pi, line 1 (series 1, A01): the number of rings missing to the pith is negative (-4)"
   # In a later pair: found before the first pair is written, on any number of threads.
   "--diameter --format (f6.1) a.rw a.di b.rw b.di|a.rw b.rw a.di<<neg b.di<<nan||1| File a.di, line 1 (series 1, A01): the diameter is negative (-3.5 cm)"
   "--diameter --format (f6.1) --csv a.rw a.di b.rw b.di c.rw b.di|a.rw<<two b.rw c.rw a.di<<second b.di<<nan||1| File a.di, line 2 (series 2, A02): the diameter is not a number"
