@@ -13,7 +13,10 @@ scratch_file::~scratch_file() {
 }
 
 bool scratch_file::open() {
-  if (!f_) f_ = std::tmpfile();
+  // Tried once: where none can be made, asking again for every piece would
+  // cost a system call each.
+  if (!f_ && !tried_) f_ = std::tmpfile();
+  tried_ = true;
   return f_ != nullptr;
 }
 

@@ -29,6 +29,7 @@ class scratch_file {
 
  private:
   std::FILE* f_ = nullptr;
+  bool tried_ = false;
   int64_t end_ = 0;
 };
 

@@ -24,13 +24,10 @@ void spooled_lines::put(std::string_view line) {
 }
 
 void spooled_lines::replay(line_sink& out) const {
+  // The text in pieces, the scratch file's then the held lines: each line
+  // whole, the part of one that a piece cuts off kept for the next.
   std::string carry;
-  std::vector<char> buf(std::min(piece, size_t(scratch_.size())));
-  for (int64_t at = 0; at < scratch_.size();) {
-    const size_t n = size_t(std::min<int64_t>(int64_t(buf.size()), scratch_.size() - at));
-    scratch_.read(at, buf.data(), n, unit_);
-    at += int64_t(n);
-    std::string_view text(buf.data(), n);
+  auto lines = [&](std::string_view text) {
     for (size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
       if (carry.empty()) {
         out.put(text.substr(0, end));
@@ -41,8 +38,13 @@ void spooled_lines::replay(line_sink& out) const {
       }
     }
     carry += text;
+  };
+  std::vector<char> buf(std::min(piece, size_t(scratch_.size())));
+  for (int64_t at = 0; at < scratch_.size();) {
+    const size_t n = size_t(std::min<int64_t>(int64_t(buf.size()), scratch_.size() - at));
+    scratch_.read(at, buf.data(), n, unit_);
+    at += int64_t(n);
+    lines(std::string_view(buf.data(), n));
   }
-  std::string_view rest(held_);
-  for (size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1))
-    out.put(rest.substr(0, end));
+  lines(held_);
 }

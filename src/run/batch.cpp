@@ -66,11 +66,10 @@ int batch(const options& given, runtime& rt) {
   progress shown(int32_t(f.pairs.size()), !o.quiet && isatty(2));
   work_pairs(o, f.pairs, rt, [&](int32_t k, pair_outcome& out) {
     summaries.add(out.summary);
-    const std::string& rw = f.pairs[size_t(k - 1)].rw;
-    if (o.csv) means_rows(means, {rw, &out.means, o.trees ? &out.over : nullptr}, o.trees);
-    if (o.csv && o.trees) trees_rows(trees, {rw, std::move(out.trees)});
+    const pair_files& pf = f.pairs[size_t(k - 1)];
+    if (o.csv) means_rows(means, {pf.rw, &out.means, o.trees ? &out.over : nullptr}, o.trees);
+    if (o.csv && o.trees) trees_rows(trees, {pf.rw, std::move(out.trees)});
     if (!o.quiet) {
-      const pair_files& pf = f.pairs[size_t(k - 1)];
       const pair_report& rep = out.report;
       report_pair(rep.series, rep.first, rep.last, pf.rw, pf.result, rep.plots);
     }

@@ -13,12 +13,10 @@
 
 namespace {
 
-// At the end, the last made first; a directory that holds anything stays.
-void remove_empty() { fio::remove_made_dirs(); }
-
+// At the end the empty ones go, the last made first.
 void note_made(const std::string& dir) {
   static std::once_flag at_exit;
-  std::call_once(at_exit, [] { std::atexit(remove_empty); });
+  std::call_once(at_exit, [] { std::atexit(fio::remove_made_dirs); });
   fio::note_made_dir(dir);
 }
 
